@@ -90,11 +90,15 @@ void TRoundMeter::DrawBandRing(TCanvas& c, const TRect& box, const TRect& inner,
   c.Brush()->SetStyle(bsSolid);
   const TColor colours[3] = {FColMin, FColMid, FColMax};
   for (int b = 0; b < 3; ++b) {
-    // Bands of no width are left out (form data can hold inverted bounds too).
-    if (!(FBands.To(b) > FBands.From(b))) continue;
+    // Only the part of a band on the scale: a form can hold bounds beyond the range (its setters
+    // only store while it is read), and a pie past the sweep wraps round the dial. What is left
+    // of no width is left out (form data can hold inverted bounds too).
+    const double from = std::max(FBands.From(b), FScale.Start);
+    const double to = std::min(FBands.To(b), FScale.End);
+    if (!(to > from)) continue;
     c.Brush()->SetColor(colours[b]);
-    DrawDialBand(c, box, l.Pivot, l.R0, FScale.Angle(FBands.From(b), sweep) + l.AngleOffset,
-                 FScale.Angle(FBands.To(b), sweep) + l.AngleOffset);
+    DrawDialBand(c, box, l.Pivot, l.R0, FScale.Angle(from, sweep) + l.AngleOffset,
+                 FScale.Angle(to, sweep) + l.AngleOffset);
   }
   // The face colour over the inside leaves the bands as a ring.
   c.Pen()->SetStyle(psSolid);

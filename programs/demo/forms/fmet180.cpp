@@ -30,6 +30,13 @@ TMeter180Demo::TMeter180Demo(TComponent* AOwner) : TDemoForm(AOwner, "TMeter180D
   Meter2->SetValue(-10);
   Meter2->SetValueStart(-10);
   Meter2->SetValueEnd(10);
+  // The zones a range of -10..10 gives when it is set (read from the form, it only stores).
+  Meter2->SetValueMinA(-10);
+  Meter2->SetValueMinE(-8);
+  Meter2->SetValueMidA(0);
+  Meter2->SetValueMidE(2);
+  Meter2->SetValueMaxA(8);
+  Meter2->SetValueMaxE(10);
   Meter2->SetCaption("MN/qm");
   Meter2->SetDamping(10);
   Meter2->SetDampPeak(30);

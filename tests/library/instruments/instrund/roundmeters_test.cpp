@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "library/foundation/tickservice.h"
 #include "library/instruments/instrund/instrund.h"
@@ -135,6 +137,101 @@ TEST_F(RoundMetersTest, DefaultsAndOwnSetters) {
   EXPECT_EQ(paints, 1);
   m270->SetColPointer(0x00FF00);  // only the moving parts
   EXPECT_EQ(paints, 1);
+}
+
+// Bands as a form can hold them (the setters only store while it is read), against the range
+// -10..10: each band is drawn over the part of it inside the range and nowhere else, whatever the
+// orientation. Sweeps as clockwise degrees from 12 o'clock.
+TEST_F(RoundMetersTest, BandsStayInsideTheScaleSweep) {
+  const struct {
+    const char* name;
+    double bands[6];  // MinA, MinE, MidA, MidE, MaxA, MaxE
+    bool shown[3];    // which of the three shows at all
+  } band_sets[] = {
+      {"inside", {-9, -6, -2, 2, 6, 9}, {true, true, true}},
+      {"across an end", {-30, -5, 5, 30, -1000, -8}, {true, true, true}},
+      {"over the whole range", {-50, 50, 20, 30, 40, 50}, {true, false, false}},
+      {"outside", {-20, -10, 10, 40, 50, 75}, {false, false, false}},
+  };
+  const struct {
+    const char* kind;
+    TOrientType orientation;
+    int w, h;
+    double from, to;
+  } meters[] = {
+      {"120", orTop, 250, 113, -60, 60},   {"120", orBottom, 250, 113, 120, 240},
+      {"120", orLeft, 118, 241, 30, 150},  {"120", orRight, 118, 241, 210, 330},
+      {"180", orTop, 250, 144, -90, 90},   {"180", orBottom, 250, 144, 90, 270},
+      {"180", orLeft, 146, 245, 0, 180},   {"180", orRight, 146, 245, 180, 360},
+      {"270", orTop, 200, 200, -135, 135},
+  };
+  const TColor colours[3] = {0x123456, 0x234567, 0x345678};
+  for (const auto& m : meters) {
+    for (const auto& set : band_sets) {
+      SCOPED_TRACE(std::string(m.kind) + " orientation " + std::to_string(m.orientation) + ", " +
+                   set.name);
+      TRoundMeter* r = nullptr;
+      {
+        TFormLoader loader(form);
+        if (std::string(m.kind) == "270") {
+          r = loader.Add<TMeter270>("Meter");
+        } else if (std::string(m.kind) == "180") {
+          auto* a = loader.Add<TMeter180>("Meter");
+          a->SetOrientation(m.orientation);
+          r = a;
+        } else {
+          auto* a = loader.Add<TMeter120>("Meter");
+          a->SetOrientation(m.orientation);
+          r = a;
+        }
+        r->SetBounds(10, 10, m.w, m.h);
+        r->SetColMin(colours[0]);
+        r->SetColMid(colours[1]);
+        r->SetColMax(colours[2]);
+        r->SetValueStart(-10);
+        r->SetValueEnd(10);
+        r->SetValueMinA(set.bands[0]);
+        r->SetValueMinE(set.bands[1]);
+        r->SetValueMidA(set.bands[2]);
+        r->SetValueMidE(set.bands[3]);
+        r->SetValueMaxA(set.bands[4]);
+        r->SetValueMaxE(set.bands[5]);
+      }
+      meter = r;
+      ShowForm();
+      const TDialMapping map = r->DialMapping();
+      const TPoint pivot = r->Pivot();
+      const Shot shot = ScreenShot(r);
+      int drawn[3] = {0, 0, 0};
+      int astray = 0;
+      for (int y = 0; y < m.h; ++y) {
+        for (int x = 0; x < m.w; ++x) {
+          const TColor c = shot.Pixel(x, y);
+          const int band = int(std::find(colours, colours + 3, c) - colours);
+          if (band == 3) continue;
+          ++drawn[band];
+          // Degrees clockwise from 12 o'clock in dial units, then how far beyond the nearer end
+          // of the sweep; up to a pixel and a half off its end ray is the ray's own rounding.
+          const int px = x - pivot.X, py = y - pivot.Y;
+          const double ux = double(px) * std::abs(map.VirtExtent.cx) / map.PixExtent.cx;
+          const double uy = -double(py) * std::abs(map.VirtExtent.cy) / map.PixExtent.cy;
+          const double degrees = std::atan2(ux, uy) * 180 / M_PI;
+          const double past = std::fmod(degrees - m.from + 720, 360);
+          if (past <= m.to - m.from) continue;
+          const double beyond = std::min(past - (m.to - m.from), 360 - past);
+          const double off = std::hypot(px, py) * std::sin(std::min(beyond, 90.0) * M_PI / 180);
+          if (off > 1.5 && ++astray <= 3) {
+            ADD_FAILURE() << "band " << band << " at " << x << "," << y << ", " << degrees
+                          << " degrees";
+          }
+        }
+      }
+      EXPECT_EQ(astray, 0);
+      for (int b = 0; b < 3; ++b) EXPECT_EQ(drawn[b] > 0, set.shown[b]) << "band " << b;
+      delete r;
+      meter = nullptr;
+    }
+  }
 }
 
 TEST_F(RoundMetersTest, TinyControlsPaintWithoutDividingByZero) {

@@ -138,8 +138,8 @@ TEST_F(InstrumentScenesTest, ArcMeters) {
   };
   const uint64_t m120 = Scenes<TMeter120>(setup, NewValue<TMeter120>);
   const uint64_t m180 = Scenes<TMeter180>(setup, NewValue<TMeter180>);
-  EXPECT_EQ(m120, 0x13ba614087a68bc8ULL);
-  EXPECT_EQ(m180, 0x5003b11cae0ae693ULL);
+  EXPECT_EQ(m120, 0x8a4a2787b3552380ULL);
+  EXPECT_EQ(m180, 0xea9e6dec9687ff7eULL);
 }
 
 TEST_F(InstrumentScenesTest, Meter270) {
@@ -149,7 +149,7 @@ TEST_F(InstrumentScenesTest, Meter270) {
         c.SetShape(static_cast<TShapeTypeT>(d.In(0, 4)));
       },
       NewValue<TMeter270>);
-  EXPECT_EQ(m270, 0x2b42044278324a14ULL);
+  EXPECT_EQ(m270, 0x36ee33a5f17f0785ULL);
 }
 
 TEST_F(InstrumentScenesTest, Meter360) {

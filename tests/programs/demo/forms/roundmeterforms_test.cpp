@@ -114,6 +114,29 @@ TEST_F(RoundMeterFormsTest, LinearAndLogarithmicScales) {
   }
 }
 
+// Every meter of the forms starts with its colour zones on its own scale; the 180-degree form's
+// second meter has the zones a range of -10..10 gives (tenths at its ends and from its middle).
+TEST_F(RoundMeterFormsTest, EveryMeterStartsWithItsZonesOnItsScale) {
+  for (const char* button : {"Meter120Btn", "Meter180Btn", "Meter270Btn"}) {
+    demo = OpenDemoForm(button);
+    for (TRoundMeter* m : demo->ComponentsOf<TRoundMeter>()) {
+      SCOPED_TRACE(std::string(button) + " " + m->Name());
+      const double bounds[] = {m->ValueMinA(), m->ValueMinE(), m->ValueMidA(),
+                               m->ValueMidE(), m->ValueMaxA(), m->ValueMaxE()};
+      for (int b = 0; b < 6; b += 2) {
+        EXPECT_GE(bounds[b], m->ValueStart()) << b;
+        EXPECT_LT(bounds[b], bounds[b + 1]) << b;
+        EXPECT_LE(bounds[b + 1], m->ValueEnd()) << b;
+      }
+    }
+  }
+  demo = OpenDemoForm("Meter180Btn");
+  const TRoundMeter* m = static_cast<TMeter180Demo*>(demo.get())->Meter2;
+  EXPECT_EQ(std::vector<double>({m->ValueMinA(), m->ValueMinE(), m->ValueMidA(), m->ValueMidE(),
+                                 m->ValueMaxA(), m->ValueMaxE()}),
+            std::vector<double>({-10, -8, 0, 2, 8, 10}));
+}
+
 TEST_F(RoundMeterFormsTest, TheVerticalMeterMovesItsZonesWithTheScale) {
   demo = OpenDemoForm("MeterVBtn");
   auto* f = static_cast<TMeterVDemo*>(demo.get());
