@@ -14,9 +14,12 @@ enum tsHexSize { hsByte, hsWord, hsLong };
 // Longer lines of a text file are cut; the rest of such a line is skipped.
 constexpr int kMaxTextLine = 1023;
 
-// The lines of a text file, ended by LF, CR LF or a lone CR, plus one empty line after the last.
-// Throws EInOutError when the file cannot be opened or read, or is no regular file.
-std::unique_ptr<TtsStringList> ReadTextLines(const std::string& FileName);
+// The lines of a text file, ended by LF, CR LF or a lone CR, plus one empty line after the last,
+// as far as the file reached when it was opened. Throws EInOutError when the file cannot be
+// opened or read, is no regular file, or has more lines than MaxLines - 1 (the list's limit,
+// lowered only by tests) or more bytes than the list can address.
+std::unique_ptr<TtsStringList> ReadTextLines(const std::string& FileName,
+                                             int MaxLines = TtsStringList::kMaxLines);
 
 // Reads the file's first Buffer.size() bytes into Buffer and zeroes the rest; returns the number
 // read. Throws EInOutError when the file cannot be opened or read, or is no regular file.

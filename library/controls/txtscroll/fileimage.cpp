@@ -1,7 +1,6 @@
 #include "library/controls/txtscroll/fileimage.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "platform/base/exceptions.h"
@@ -18,136 +16,138 @@
 
 namespace {
 
-// A real-time signal, because it carries the descriptor whose lease is wanted back.
-int NoticeSignal() { return SIGRTMIN + 4; }
-
-// The images that still share the file's pages, found by their descriptor from the notice.
-// Only the opening thread and its own notices use a slot, so a notice runs either wholly before
-// or wholly after each change the thread makes.
+// The mappings the bus-error handler looks after. A slot is taken, filled, and then published by
+// its Begin; it is withdrawn by clearing Begin before the mapping goes, so the handler only ever
+// sees whole slots.
 struct Slot {
-  std::atomic<int> Fd{-1};
-  char* Data = nullptr;
-  size_t Length = 0;
-  std::atomic<bool> Shared{false};
+  std::atomic<bool> Taken{false};
+  std::atomic<char*> Begin{nullptr};
+  size_t Length = 0;  // whole pages
+  int Fd = -1;        // the file, to learn how much of it is left
+  std::atomic<size_t> Valid{0};
 };
-constexpr int kSlots = 64;
+static_assert(std::atomic<char*>::is_always_lock_free && std::atomic<size_t>::is_always_lock_free,
+              "the handler needs atomics without locks");
+constexpr int kSlots = 256;
 Slot Slots[kSlots];
+size_t PageSize = 4096;
+struct sigaction Previous {};
 
-// The slot of fd, or a free one for -1.
-Slot* SlotOf(int fd) {
-  for (Slot& slot : Slots)
-    if (slot.Fd.load() == fd) return &slot;
-  return nullptr;
+size_t PageBytes(size_t size) { return (size + PageSize - 1) & ~(PageSize - 1); }
+
+// What would have happened without our handler: the one before it runs, or the default ends the
+// process (a fault comes again when the handler returns; a signal sent is sent again).
+void PassOn(int Signal, siginfo_t* Info, void* Context) {
+  if (Previous.sa_flags & SA_SIGINFO) {
+    if (Previous.sa_sigaction) Previous.sa_sigaction(Signal, Info, Context);
+    return;
+  }
+  const bool sent = Info->si_code <= 0;
+  if (Previous.sa_handler == SIG_IGN && sent) return;
+  if (Previous.sa_handler != SIG_DFL && Previous.sa_handler != SIG_IGN) {
+    Previous.sa_handler(Signal);
+    return;
+  }
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  ::sigaction(Signal, &fallback, nullptr);
+  if (sent) ::raise(Signal);
 }
 
-// Another process (or this one) wants to write or cut the file: its bytes become a private copy
-// in the same place, and the lease goes, which lets the writer on. Should no copy be possible,
-// the lease stays until the kernel takes it after its time-out.
-void OnLeaseBreak(int, siginfo_t* info, void*) {
+// A page of a mapped file was touched that the file no longer has (it was cut, or could not be
+// read): zero pages take the place of everything from the first page past the file's present
+// end, and the part that is still the file's is noted.
+void OnBusError(int Signal, siginfo_t* Info, void* Context) {
   const int saved_errno = errno;
-  Slot* slot = info->si_fd >= 0 ? SlotOf(info->si_fd) : nullptr;
-  if (slot && slot->Shared.load()) {
-    void* copy =
-        ::mmap(nullptr, slot->Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (copy != MAP_FAILED) {
-      std::memcpy(copy, slot->Data, slot->Length);
-      if (::mremap(copy, slot->Length, slot->Length, MREMAP_MAYMOVE | MREMAP_FIXED, slot->Data) !=
-          MAP_FAILED) {
-        slot->Shared.store(false);
-        ::fcntl(slot->Fd.load(), F_SETLEASE, F_UNLCK);
-      } else {
-        ::munmap(copy, slot->Length);
-      }
+  // Only a fault (not a signal sent by someone) has an address.
+  const uintptr_t at = Info->si_code > 0 ? uintptr_t(Info->si_addr) : 0;
+  for (Slot& slot : Slots) {
+    char* const begin = slot.Begin.load(std::memory_order_acquire);
+    if (!begin || at < uintptr_t(begin) || at - uintptr_t(begin) >= slot.Length) continue;
+    size_t from = (at - uintptr_t(begin)) & ~(PageSize - 1), valid = from;
+    struct stat info {};
+    if (::fstat(slot.Fd, &info) == 0 && uint64_t(info.st_size) < valid) {
+      valid = size_t(info.st_size);
+      from = PageBytes(valid);
     }
+    if (::mmap(begin + from, slot.Length - from, PROT_READ | PROT_WRITE,
+               MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED)
+      break;
+    size_t known = slot.Valid.load();
+    while (valid < known && !slot.Valid.compare_exchange_weak(known, valid)) {
+    }
+    errno = saved_errno;
+    return;
   }
+  PassOn(Signal, Info, Context);
   errno = saved_errno;
 }
 
-// True when the notice is ours; a signal that someone else handles already is left alone.
-bool NoticeReady() {
+// True once the handler is in place; a mapping without it could kill the process.
+bool GuardReady() {
   static const bool kReady = [] {
-    struct sigaction old {};
-    if (::sigaction(NoticeSignal(), nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return false;
+    PageSize = size_t(::sysconf(_SC_PAGESIZE));
     struct sigaction act {};
-    act.sa_sigaction = OnLeaseBreak;
-    act.sa_flags = SA_SIGINFO | SA_RESTART;
+    act.sa_sigaction = OnBusError;
+    act.sa_flags = SA_SIGINFO;
     sigemptyset(&act.sa_mask);
-    return ::sigaction(NoticeSignal(), &act, nullptr) == 0;
+    struct sigaction now {};
+    return ::sigaction(SIGBUS, &act, &Previous) == 0 && ::sigaction(SIGBUS, nullptr, &now) == 0 &&
+           (now.sa_flags & SA_SIGINFO) && now.sa_sigaction == OnBusError;
   }();
   return kReady;
 }
 
-size_t PageBytes(size_t size) {
-  static const size_t kPage = size_t(::sysconf(_SC_PAGESIZE));
-  return (size + kPage - 1) & ~(kPage - 1);
-}
-
-// The notice is held back while a mapping is being set up, so that it finds the slot complete.
-class NoticeHeld {
- public:
-  NoticeHeld() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, NoticeSignal());
-    ::pthread_sigmask(SIG_BLOCK, &set, &FOld);
+int TakeSlot() {
+  for (int i = 0; i < kSlots; ++i) {
+    bool taken = false;
+    if (Slots[i].Taken.compare_exchange_strong(taken, true)) return i;
   }
-  ~NoticeHeld() { ::pthread_sigmask(SIG_SETMASK, &FOld, nullptr); }
-  NoticeHeld(const NoticeHeld&) = delete;
-  NoticeHeld& operator=(const NoticeHeld&) = delete;
-
- private:
-  sigset_t FOld;
-};
-
-// Takes a read lease on Fd, its notice to this thread. Fails when the file is open for writing
-// anywhere, belongs to another user, or its file system has no leases.
-bool TakeLease(int fd) {
-  f_owner_ex owner{F_OWNER_TID, ::gettid()};
-  return ::fcntl(fd, F_SETSIG, NoticeSignal()) == 0 && ::fcntl(fd, F_SETOWN_EX, &owner) == 0 &&
-         ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+  return -1;
 }
 
 }  // namespace
 
-TFileImage::TFileImage(int Fd, const std::string& FileName) {
-  if (NoticeReady()) {
-    NoticeHeld held;
-    const int fd = ::fcntl(Fd, F_DUPFD_CLOEXEC, 0);
-    Slot* slot = SlotOf(-1);
-    struct stat info {};
-    // The size is taken under the lease: nobody can change it from then on without our leave.
-    if (fd >= 0 && slot && TakeLease(fd) && ::fstat(fd, &info) == 0 && info.st_size > 0) {
-      const size_t size = size_t(info.st_size), length = PageBytes(size);
+TFileImage::TFileImage(int Fd, uint64_t Size, const std::string& FileName) {
+  if (Size > kCopiedSize && Size <= uint64_t(SIZE_MAX / 2) && GuardReady()) {
+    const int index = TakeSlot();
+    if (index >= 0) {
+      Slot& slot = Slots[index];
+      const size_t size = size_t(Size), length = PageBytes(size);
+      const int fd = ::fcntl(Fd, F_DUPFD_CLOEXEC, 0);
       // Pages come in as the lines are looked for, many at a time; edits copy only the pages
       // they write.
-      void* data = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+      void* data = fd >= 0 ? ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0)
+                           : MAP_FAILED;
       if (data != MAP_FAILED) {
+        slot.Length = length;
+        slot.Fd = fd;
+        slot.Valid.store(size);
+        slot.Begin.store(static_cast<char*>(data), std::memory_order_release);
         FData = static_cast<char*>(data);
         FSize = size;
-        FFd = fd;
-        slot->Data = FData;
-        slot->Length = length;
-        slot->Shared.store(true);
-        slot->Fd.store(fd);
+        FSlot = index;
+        FValid = &slot.Valid;
         return;
       }
+      if (fd >= 0) ::close(fd);
+      slot.Taken.store(false);
     }
-    if (fd >= 0) ::close(fd);  // gives up a lease taken
   }
-  // A copy of the bytes, read to the file's end whatever size it told; the room has one byte
-  // more than the size, so that the end is seen without the room growing.
-  struct stat info {};
-  const size_t told = ::fstat(Fd, &info) == 0 ? size_t(info.st_size) : 0;
-  FCopy.Resize(told + 1);
+  // A copy of the bytes, up to the size told (or, for a file that tells none, up to its end).
+  const size_t most = Size > 0 ? size_t(Size) : kUntoldSizeMost;
+  FCopy.Resize(Size > 0 ? most : size_t(16) << 10);
   size_t used = 0;
-  for (;;) {
-    if (used == FCopy.Size()) FCopy.Resize(std::max(2 * used, size_t(64) << 10));
+  while (used < most) {
+    if (used == FCopy.Size()) FCopy.Resize(std::min(2 * used, most));
     const ssize_t n = ::pread(Fd, FCopy.Data() + used, FCopy.Size() - used, off_t(used));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw EInOutError("Cannot read file " + PathToText(FileName), errno);
     if (n == 0) break;
     used += size_t(n);
   }
+  if (used < FCopy.Size()) FCopy.Resize(used);
   FData = FCopy.Data();
   FSize = used;
 }
@@ -157,7 +157,8 @@ TFileImage::~TFileImage() { Release(); }
 TFileImage::TFileImage(TFileImage&& Other) noexcept
     : FData(std::exchange(Other.FData, nullptr)),
       FSize(std::exchange(Other.FSize, 0)),
-      FFd(std::exchange(Other.FFd, -1)),
+      FSlot(std::exchange(Other.FSlot, -1)),
+      FValid(std::exchange(Other.FValid, nullptr)),
       FCopy(std::move(Other.FCopy)) {}
 
 TFileImage& TFileImage::operator=(TFileImage&& Other) noexcept {
@@ -165,20 +166,24 @@ TFileImage& TFileImage::operator=(TFileImage&& Other) noexcept {
     Release();
     FData = std::exchange(Other.FData, nullptr);
     FSize = std::exchange(Other.FSize, 0);
-    FFd = std::exchange(Other.FFd, -1);
+    FSlot = std::exchange(Other.FSlot, -1);
+    FValid = std::exchange(Other.FValid, nullptr);
     FCopy = std::move(Other.FCopy);
   }
   return *this;
 }
 
 void TFileImage::Release() {
-  if (FFd >= 0) {
-    // The slot goes first: a notice from here on finds nothing, and closing ends the lease.
-    if (Slot* slot = SlotOf(FFd)) slot->Fd.store(-1);
-    ::close(FFd);
-    ::munmap(FData, PageBytes(FSize));
+  if (FSlot >= 0) {
+    Slot& slot = Slots[FSlot];
+    slot.Begin.store(nullptr, std::memory_order_release);
+    ::munmap(FData, slot.Length);
+    ::close(slot.Fd);
+    slot.Fd = -1;
+    slot.Taken.store(false, std::memory_order_release);
   }
-  FFd = -1;
+  FSlot = -1;
+  FValid = nullptr;
   FData = nullptr;
   FSize = 0;
   FCopy = TLargeBlock();

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <string>
 #include <vector>
 #ifdef __SSE2__
 #include <immintrin.h>
@@ -6,6 +8,8 @@
 
 #include "library/controls/txtscroll/content.h"
 #include "library/controls/txtscroll/fileimage.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/paths.h"
 #include "platform/base/regularfile.h"
 
 namespace {
@@ -117,16 +121,26 @@ void AddFileLines(const char* data, size_t size, TtsStringList& list) {
 
 }  // namespace
 
-std::unique_ptr<TtsStringList> ReadTextLines(const std::string& FileName) {
+std::unique_ptr<TtsStringList> ReadTextLines(const std::string& FileName, int MaxLines) {
   TRegularFile file(FileName);
-  TFileImage image(file.Handle(), FileName);
+  const auto refuse = [&](const std::string& why) {
+    return EInOutError("Cannot show file " + PathToText(FileName) + ": " + why, EFBIG);
+  };
+  if (file.Size() > TtsStringList::kMaxFileSize)
+    throw refuse("it is larger than " + std::to_string(TtsStringList::kMaxFileSize >> 30) + " GiB");
+  TFileImage image(file.Handle(), file.Size(), FileName);
   const char* data = image.Data();
   const size_t size = image.Size();
-  auto list = std::make_unique<TtsStringList>();
+  auto list = std::make_unique<TtsStringList>(MaxLines);
   list->TakeFile(std::move(image));
   list->ReserveLines(size / kBytesPerLineGuess + 1);
-  AddFileLines(data, size, *list);
-  list->Add("");
+  try {
+    AddFileLines(data, size, *list);
+    list->Add("");
+  } catch (const EStringListError&) {
+    // The empty line after the last is one of the list's lines.
+    throw refuse("it has more than " + std::to_string(MaxLines - 1) + " lines");
+  }
   list->ShrinkToFit();
   return list;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
+
+#include "platform/base/exceptions.h"
 
 namespace {
 
@@ -11,7 +14,7 @@ constexpr size_t kFirstRecords = 512;
 
 }  // namespace
 
-TtsStringList::TtsStringList() = default;
+TtsStringList::TtsStringList(int MaxLines) : FMaxLines(std::max(1, MaxLines)) {}
 TtsStringList::~TtsStringList() = default;
 
 void TtsStringList::TakeFile(TFileImage File) {
@@ -19,7 +22,7 @@ void TtsStringList::TakeFile(TFileImage File) {
 }
 
 void TtsStringList::ReserveLines(size_t Lines) {
-  const size_t records = size_t(FCount) + Lines;
+  const size_t records = std::min(size_t(FCount) + Lines, size_t(FMaxLines));
   if (records * 8 > FRecords.Size()) FRecords.Resize(records * 8);
 }
 
@@ -29,8 +32,11 @@ void TtsStringList::AddOddFileLine(size_t Offset, size_t Length) {
 }
 
 void TtsStringList::AddRecord(size_t Offset, size_t Length) {
+  if (FCount == FMaxLines)
+    throw EStringListError("More than " + std::to_string(FMaxLines) + " lines");
   if (size_t(FCount) * 8 == FRecords.Size())
-    FRecords.Resize(std::max(2 * FRecords.Size(), kFirstRecords * 8));
+    FRecords.Resize(
+        std::min(std::max(2 * FRecords.Size(), kFirstRecords * 8), size_t(FMaxLines) * 8));
   *Record(FCount) = MakeRecord(Offset, std::min(Length, size_t(kMaxLineLength)), 0);
   ++FCount;
 }
@@ -69,9 +75,17 @@ const char* TtsStringList::TextAt(uint64_t Record) const {
                                  : FText.Data() + (position - FFile.Size());
 }
 
+void TtsStringList::TrimToValid(uint64_t& Record) const {
+  const size_t position = size_t(Record >> kPositionShift), valid = FFile.Valid();
+  const size_t length = size_t(Record >> TStringNode::kLengthShift) & 0xFFFF;
+  if (position < FFile.Size() && position + length > valid)
+    Record = MakeRecord(position, position < valid ? valid - position : 0, uint8_t(Record));
+}
+
 TStringNode TtsStringList::GetNode(int Index) {
   if (Index < 0 || Index >= FCount) return {};
   uint64_t* record = Record(Index);
+  if (FFile.Valid() < FFile.Size()) TrimToValid(*record);
   return {record, TextAt(*record)};
 }
 

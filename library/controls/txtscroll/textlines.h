@@ -49,13 +49,19 @@ class TtsStringList : public TObject {
  public:
   // Lines longer than this are cut (lengths are 16-bit).
   static constexpr int kMaxLineLength = 0xFFFF;
+  // Line indices are ints: no list holds more lines than this.
+  static constexpr int kMaxLines = 0x7FFFFFFF;
+  // Positions are 40 bits, shared by a file's bytes and the texts after them: the file takes at
+  // most half of them.
+  static constexpr uint64_t kMaxFileSize = uint64_t(1) << 39;
 
-  TtsStringList();
+  // A list of at most MaxLines lines (a lower limit lets tests reach it).
+  explicit TtsStringList(int MaxLines = kMaxLines);
   ~TtsStringList() override;
   TtsStringList(const TtsStringList&) = delete;
   TtsStringList& operator=(const TtsStringList&) = delete;
 
-  // Appends a line (flag 0).
+  // Appends a line (flag 0). Throws EStringListError when the list holds its most lines.
   void Add(std::string_view Text);
   int Count() const { return FCount; }
   // An empty node (== nullptr) when Index < 0 or Index >= Count().
@@ -67,9 +73,11 @@ class TtsStringList : public TObject {
   // Lines straight from a file. TakeFile hands the list a file's bytes (only while it has no
   // texts); AddFileLine adds a line (flag 0) whose text lies at Offset in them. ReserveLines makes
   // room for that many more lines at once, for a reader that knows roughly how many come.
+  // Lines of a file that another program cut while it is shown read as empty from the cut on.
   void TakeFile(TFileImage File);
   void AddFileLine(size_t Offset, size_t Length) {
-    // Called for every line of a file: the common case stays inline.
+    // Called for every line of a file: the common case stays inline. The records' room never
+    // exceeds the most lines, so the limit is looked at only when the room is full.
     if (Length <= size_t(kMaxLineLength) && Offset + Length <= FFile.Size() &&
         size_t(FCount) * 8 < FRecords.Size())
       *Record(FCount++) = MakeRecord(Offset, Length, 0);
@@ -92,6 +100,7 @@ class TtsStringList : public TObject {
   }
   uint64_t* Record(int Index) const { return reinterpret_cast<uint64_t*>(FRecords.Data()) + Index; }
   const char* TextAt(uint64_t Record) const;
+  void TrimToValid(uint64_t& Record) const;
 
   // The file's bytes, then the texts added or changed later, and the records in the order of
   // the lines. A line's position is an offset into the file's bytes followed by the texts; the
@@ -101,6 +110,7 @@ class TtsStringList : public TObject {
   TLargeBlock FRecords;
   size_t FUsed = 0;
   int FCount = 0;
+  int FMaxLines;
 };
 
 // Upper case of a Windows-1252 byte (the window system's ANSI rule).

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -118,9 +119,9 @@ TEST(ReadTextLinesTest, LineEndsAroundTheReadersBlocks) {
   EXPECT_EQ(Lines(*list), SplitPlainly(dense));
 }
 
-// The view keeps what the file held when it was opened, whatever is done to the file while it is
-// open: written anew, cut short (which would take mapped pages away), or already open for writing
-// when it is read.
+// The view of a file small enough to be copied keeps what the file held when it was opened,
+// whatever is done to the file while it is open: written anew, cut short, or already open for
+// writing when it is read.
 TEST(ReadTextLinesTest, AFileChangedWhileOpenKeepsItsLines) {
   TempFolder dir;
   std::string bytes;
@@ -143,6 +144,55 @@ TEST(ReadTextLinesTest, AFileChangedWhileOpenKeepsItsLines) {
   ASSERT_EQ(::write(writer, "x\n", 2), 2);
   ::close(writer);
   EXPECT_EQ(Lines(*list), expected);
+}
+
+// A file with more lines than the viewer can number is refused with a message, not wrapped: the
+// limit is lowered here to 100 lines (the empty line after the last is one of them). Long lines
+// make the reader reserve room for more lines than the limit at once.
+TEST(ReadTextLinesTest, FilesWithMoreLinesThanTheLimitAreRefused) {
+  struct Case {
+    int lines;
+    size_t length;
+    bool final_break;
+    bool refused;
+  };
+  const Case cases[] = {
+      {99, 3, true, false}, {99, 40, true, false},  {99, 3, false, false},
+      {100, 3, true, true}, {100, 40, false, true}, {5000, 40, true, true},
+  };
+  TempFolder dir;
+  for (const Case& c : cases) {
+    std::string bytes;
+    for (int i = 0; i < c.lines; ++i) bytes += std::string(c.length, 'x') + "\n";
+    if (!c.final_break) bytes.pop_back();
+    const std::string name = dir.Write("f.txt", bytes);
+    const std::string what = std::to_string(c.lines) + " " + std::to_string(c.length);
+    try {
+      const auto list = ReadTextLines(name, 100);
+      EXPECT_FALSE(c.refused) << what;
+      EXPECT_EQ(list->Count(), c.lines + 1) << what;
+    } catch (const EInOutError& e) {
+      EXPECT_TRUE(c.refused) << what;
+      EXPECT_EQ(std::string(e.what()), "Cannot show file " + name + ": it has more than 99 lines")
+          << what;
+      EXPECT_EQ(e.ErrorCode(), EFBIG);
+    }
+  }
+}
+
+// Line positions have room for files of up to 512 GiB; a larger one (a sparse file here, which
+// takes no room) is refused before a byte of it is read.
+TEST(ReadTextLinesTest, FilesLargerThanThePositionsReachAreRefused) {
+  TempFolder dir;
+  const std::string name = dir.Write("huge.txt", "x\n");
+  if (::truncate(name.c_str(), off_t(TtsStringList::kMaxFileSize + 1)) != 0)
+    GTEST_SKIP() << "no sparse file of that size here";
+  try {
+    ReadTextLines(name);
+    ADD_FAILURE() << "opened";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot show file " + name + ": it is larger than 512 GiB");
+  }
 }
 
 // Some files tell the size 0 and still have bytes to read (as in /proc): they are read to their

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/exceptions.h"
+
 namespace {
 
 TEST(TtsStringListTest, EmptyListHasNoNodes) {
@@ -84,6 +86,18 @@ TEST(TtsStringListTest, SetTextFromTheListItselfWhileTheTextsMove) {
   }
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(list.GetNode(1 + i)->Text(), std::string(60000, char('p' + i)));
+}
+
+// Line indices are ints: a list never holds more lines than its limit (lowered here), however
+// the lines come and however much room was reserved for them.
+TEST(TtsStringListTest, HoldsNoMoreLinesThanItsLimit) {
+  TtsStringList list(3);
+  list.ReserveLines(100);
+  for (const char* text : {"a", "b", "c"}) list.Add(text);
+  EXPECT_THROW(list.Add("d"), EStringListError);
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.GetNode(2)->Text(), "c");
+  EXPECT_EQ(list.GetNode(3), nullptr);
 }
 
 TEST(AnsiUpperTest, MapsTheWindows1252Letters) {

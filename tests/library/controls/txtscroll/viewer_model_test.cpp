@@ -118,7 +118,7 @@ TEST_F(ViewerModelTest, HexLinesMadeWhenAskedAndTheirFlags) {
 }
 
 // What was read stays as it was read while the file on disk is rewritten, cut short or removed
-// (the viewer never looks at the file again: a view of its pages would fault on those cut off).
+// (a file of this size is copied when it is opened; larger ones in fileimage_test).
 TEST_F(ViewerModelTest, FileChangedOnDiskLeavesTheShownLines) {
   for (const bool hex : {false, true}) {
     Open(Text(3000, "line"), hex);
