@@ -14,6 +14,7 @@ TSlider* AddDampSlider(TFormLoader& Loader, const std::string& Name, const std::
   slider->SetSelector(true);
   slider->SetCaption(Caption);
   slider->SetCaptEna(true);
+  slider->SetCaptOffset(5);  // the caption under the button's travel, not across the trench
   return slider;
 }
 

@@ -7,6 +7,10 @@
 
 namespace {
 
+// Where the small sliders' captions start below the middle line: under the button's travel, not
+// across the trench.
+constexpr int kCaptionBelow = 5;
+
 TSlider* AddSlider(TFormLoader& Loader, const std::string& Name, TOrientation Orientation, int Left,
                    int Top, int Width, int Height) {
   auto* slider = Loader.Add<TSlider>(Name);
@@ -24,6 +28,7 @@ TSlider* AddSelector(TFormLoader& Loader, const std::string& Name, const char* C
   slider->SetPosition(Start);
   slider->SetCaption(Caption);
   slider->SetCaptEna(true);
+  slider->SetCaptOffset(kCaptionBelow);
   return slider;
 }
 
@@ -94,6 +99,7 @@ TSliderDemo::TSliderDemo(TComponent* AOwner) : TDemoForm(AOwner, "TSliderDemo") 
   BtnSize->SetValue(10);
   BtnSize->SetCaption("Button");
   BtnSize->SetCaptEna(true);
+  BtnSize->SetCaptOffset(kCaptionBelow);
   BtnSize->OnChanging = [this](TObject*) { Slider->SetButtonSize(int(Round(BtnSize->Value()))); };
 
   BtnStyle = AddGroup<TButtonStyle>(loader, "BtnStyle", "BtnStyle", kBtnStyles, 0, 228, 86,

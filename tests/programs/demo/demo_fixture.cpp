@@ -46,6 +46,24 @@ std::unique_ptr<TForm> DemoTest::OpenDemoForm(const std::string& Button) {
   return demo;
 }
 
+int DemoTest::CaptionPixelsOnTheTravel(TSlider* Slider) {
+  const bool shown = Slider->CaptEna();
+  Slider->SetCaptEna(true);
+  Pump();
+  const Shot with = ScreenShot(Slider);
+  Slider->SetCaptEna(false);
+  Pump();
+  const Shot without = ScreenShot(Slider);
+  Slider->SetCaptEna(shown);
+  Pump();
+  const TRect band = Slider->ButtonRect();
+  int pixels = 0;
+  for (int y = band.Top; y < band.Bottom; ++y) {
+    for (int x = 0; x < Slider->Width(); ++x) pixels += with.Pixel(x, y) != without.Pixel(x, y);
+  }
+  return pixels;
+}
+
 namespace {
 
 std::string Where(const TControl* c) { return c->Name().empty() ? "(unnamed)" : c->Name(); }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "library/instruments/potis/potis.h"
 #include "platform/forms/testing/formtest.h"
 #include "programs/demo/demoform.h"
 
@@ -30,6 +31,10 @@ class DemoTest : public FormTest {
   // Makes the form of a main-form button through its registered factory, shows it (without a
   // modal loop) and pumps; nullptr when the form is not built.
   std::unique_ptr<TForm> OpenDemoForm(const std::string& Button);
+  // How many pixels of a horizontal slider's caption lie in the rows its button travels along
+  // (over the trench, or hidden by the button where it stands): the slider as shown with its
+  // caption against the same without it.
+  int CaptionPixelsOnTheTravel(TSlider* Slider);
 };
 
 // What the form's frame and layout break: the client size and frame against the index, controls

@@ -2,6 +2,8 @@
 
 #include "programs/demo/forms/fslider.h"
 
+#include <vector>
+
 #include "platform/base/sysutils.h"
 #include "tests/programs/demo/demo_fixture.h"
 
@@ -75,6 +77,24 @@ TEST_F(SliderDemoTest, SetPointMovesTheSliderAndTheReadoutFollows) {
   EXPECT_EQ(f->ValFloat->Text(), FloatToStrF(f->Slider->Value(), ffFixed, 6, 2));
   EXPECT_EQ(f->ValPos->Text(), std::to_string(f->Slider->Position()));
   EXPECT_GT(f->Slider->Value(), 40);
+}
+
+// The small sliders' captions (here and under the 360-degree meter) are read beneath the trench,
+// not across it where the button runs.
+TEST_F(SliderDemoTest, SliderCaptionsStayOffTheButtonsTravel) {
+  struct Case {
+    const char* Button;
+    std::vector<const char*> Sliders;
+  };
+  for (const Case& c : {Case{"SliderBtn", {"TrenchWidth", "SliderWidth", "ScalaPart", "BtnSize"}},
+                        Case{"Meter360Btn", {"SelDamp", "SelDampPeak"}}}) {
+    auto demo = OpenDemoForm(c.Button);
+    for (const char* name : c.Sliders) {
+      auto* slider = dynamic_cast<TSlider*>(demo->FindComponent(name));
+      ASSERT_NE(slider, nullptr) << name;
+      EXPECT_EQ(CaptionPixelsOnTheTravel(slider), 0) << c.Button << " " << name;
+    }
+  }
 }
 
 }  // namespace
