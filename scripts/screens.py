@@ -62,7 +62,8 @@ def find(pattern, text, what):
 def demo_layout():
     """The demo's speed buttons in their order, each with its centre in the main form's client
     area, and the demo-form captions by button."""
-    buttons = re.findall(r'\{"(\w+Btn)",', source("programs/demo/mainbuttons.cpp"))
+    index_source = source("programs/demo/demoindex.cpp")
+    buttons = re.findall(r'\{"(\w+Btn)",', index_source)
     main = source("programs/demo/mainform.cpp")
     per_row = int(find(r"kButtonsPerRow = (\d+);", main, "the buttons per row").group(1))
     size = int(find(r"kButtonSize = (\d+);", main, "the button size").group(1))
@@ -73,8 +74,8 @@ def demo_layout():
     for i, name in enumerate(buttons):
         column, row = i % per_row, i // per_row
         centres.append((name, left + column * size + size // 2, tops[min(row, 1)] + size // 2))
-    index = " ".join(source("programs/demo/demoindex.cpp").split())
-    captions = dict(re.findall(r'\{"(\w+Btn)", "T\w+", "\w+", "([^"]*)"', index))
+    index = " ".join(index_source.split())
+    captions = dict(re.findall(r'\{"(\w+Btn)",.*?NewDemoForm<\w+>, "T\w+", "\w+", "([^"]*)"', index))
     return centres, captions
 
 

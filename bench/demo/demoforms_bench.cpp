@@ -14,7 +14,7 @@
 
 #include "library/foundation/tickservice.h"
 #include "platform/forms/forms.h"
-#include "programs/demo/forms/registry.h"
+#include "programs/demo/demoindex.h"
 #include "programs/demo/startup.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // tables, text and check followers, the readout, the event select, the beep, the colour button).
 //
 // A demo form derives from TDemoForm, passes its class name, and builds its components in its
-// constructor with a TFormLoader (see forms/registry.cpp for how a form joins the program).
+// constructor with a TFormLoader (see demoindex.h for how a form joins the program).
 
 #include <cstdint>
 #include <functional>
@@ -39,11 +39,6 @@ class TDemoForm : public TForm {
 
 // Creates a form, shows it modally and frees it when the modal loop returns; nothing keeps
 // pointing at it afterwards.
-using TDemoFactory = TForm* (*)(TComponent* AOwner);
-template <class T>
-TForm* NewDemoForm(TComponent* AOwner) {
-  return new T(AOwner);
-}
 TModalResult RunDemoForm(TDemoFactory Factory);
 
 // --- Selector groups: radio-group items and the value each item stands for ---

@@ -9,7 +9,7 @@
 #include "programs/demo/aboutbox.h"
 #include "programs/demo/assets.h"
 #include "programs/demo/demoform.h"
-#include "programs/demo/forms/registry.h"
+#include "programs/demo/demoindex.h"
 
 TMainForm* MainForm = nullptr;
 

@@ -16,7 +16,7 @@
 #include "platform/forms/stdctrls/buttons.h"
 #include "platform/forms/stdctrls/extctrls.h"
 #include "platform/forms/stdctrls/stdctrls.h"
-#include "programs/demo/mainbuttons.h"
+#include "programs/demo/demoindex.h"
 
 // Posted to the main form after its first paint: show the splash.
 constexpr uint32_t WM_SHOWSPLASH = 0x0400 + 1;

@@ -16,7 +16,7 @@
 #include "programs/demo/assets/glyphs.h"
 #include "programs/demo/assets/pictures.h"
 #include "programs/demo/assets/sounds.h"
-#include "programs/demo/mainbuttons.h"
+#include "programs/demo/demoindex.h"
 
 namespace {
 
@@ -53,12 +53,8 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const TMainButton& button : MainButtons()) {
     TBitmap glyph;
-    if (DrawGlyph(button.Name, &glyph)) {
-      ok = SaveBitmap(dir + "/glyphs/" + button.Name + ".bmp", glyph) && ok;
-    } else {
-      std::fprintf(stderr, "orvanedemo_assets: no glyph for %s\n", button.Name);
-      ok = false;
-    }
+    DrawGlyph(button.Glyph, &glyph);
+    ok = SaveBitmap(dir + "/glyphs/" + button.Name + ".bmp", glyph) && ok;
   }
   TBitmap icon;
   DrawIcon(&icon);

@@ -6,7 +6,7 @@
 #include "library/foundation/segments.h"
 #include "library/foundation/tickservice.h"
 #include "platform/base/sysutils.h"
-#include "programs/demo/forms/registry.h"
+#include "programs/demo/demoindex.h"
 #include "programs/demo/magiceyestate.h"
 
 DemoTest::DemoTest() {

@@ -24,7 +24,6 @@
 #include "platform/forms/testing/qtwindows.h"
 #include "programs/demo/aboutbox.h"
 #include "programs/demo/demoindex.h"
-#include "programs/demo/forms/registry.h"
 #include "programs/demo/mainform.h"
 #include "programs/demo/startup.h"
 #include "tests/programs/xdriver.h"

@@ -3,8 +3,6 @@
 #include <set>
 
 #include "programs/demo/demoindex.h"
-#include "programs/demo/forms/registry.h"
-#include "programs/demo/mainbuttons.h"
 #include "tests/programs/demo/demo_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "library/foundation/tickservice.h"
 #include "platform/base/sysutils.h"
 #include "programs/demo/aboutbox.h"
-#include "programs/demo/forms/registry.h"
+#include "programs/demo/demoindex.h"
 #include "tests/programs/demo/demo_fixture.h"
 
 namespace {
