@@ -139,10 +139,11 @@ TEST_F(DigitTest, CellIsStretchedIntoItsRectangle) {
   EXPECT_EQ(Canvas().Pixels(116, 50), kUntouched);
 }
 
-// A cell shows its character's 80 x 100 grid stretched into it. Drawn cells are kept for reuse,
-// so a cell must look so whatever cells of other sizes, styles and colours were drawn before it;
-// a cell with its sides swapped is drawn mirrored.
-TEST_F(DigitTest, EveryCellIsItsGridStretchedWhateverWasDrawnBefore) {
+// A cell at the grid's own size, or with its sides swapped, shows its character's 80 x 100 grid
+// stretched into it (mirrored); a cell of another size shows the character drawn at its size.
+// Drawn cells are kept for reuse, so a cell must look the same whatever cells of other sizes,
+// styles and colours were drawn before it.
+TEST_F(DigitTest, EveryCellLooksTheSameWhateverWasDrawnBefore) {
   const struct {
     int width, height;
     bool italic;
@@ -151,33 +152,79 @@ TEST_F(DigitTest, EveryCellIsItsGridStretchedWhateverWasDrawnBefore) {
                {17, 23, true, kSeg, kBack},     {17, 23, false, clRed, kBack},
                {17, 23, false, kSeg, clMaroon}, {18, 23, false, kSeg, kBack},
                {-17, 23, false, kSeg, kBack},   {80, 100, false, kSeg, kBack}};
-  // Twice through, so that the second time every cell was drawn before.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const auto& l : looks) {
-      for (char ch : {'8', '3'}) {
-        SCOPED_TRACE(std::to_string(l.width) + " x " + std::to_string(l.height) + " " + ch);
-        TBitmap grid;
-        grid.SetSize(80, 100);
-        grid.Canvas()->Brush()->SetColor(l.back);
-        grid.Canvas()->FillRect(Rect(0, 0, 80, 100));
-        grid.Canvas()->Pen()->SetStyle(psClear);
-        grid.Canvas()->Brush()->SetColor(l.seg);
-        for (char c : {ch, ','}) {
-          const uint16_t mask = SegmentMaskOf(c);
-          for (int p = 0; p < kSegmentPolygons; ++p)
-            if (mask & (1u << p)) grid.Canvas()->Polygon(SegmentTables[l.italic ? 1 : 0][p]);
+  const auto draw = [&](const auto& l, char ch, TCanvas& canvas) {
+    TDigit digit;
+    digit.SetCell(Rect(100, 0, 100 + l.width, l.height), l.back);
+    digit.Draw(ch, ',', canvas, l.italic, l.seg);
+  };
+  std::vector<TBitmap> first(std::size(looks) * 2);
+  for (size_t i = 0; i < first.size(); ++i) {
+    first[i].SetSize(400, 100);
+    draw(looks[i / 2], i % 2 ? '3' : '8', *first[i].Canvas());
+  }
+  // Again in the opposite order, so that every cell was drawn before in another company.
+  for (size_t n = first.size(); n-- > 0;) {
+    const auto& l = looks[n / 2];
+    const char ch = n % 2 ? '3' : '8';
+    SCOPED_TRACE(std::to_string(l.width) + " x " + std::to_string(l.height) + " " + ch);
+    draw(l, ch, Canvas());
+    const TRect box = NormalizeRect(Rect(100, 0, 100 + l.width, l.height));
+    const bool stretched = l.width < 0 || (l.width == 80 && l.height == 100);
+    TBitmap grid;
+    grid.SetSize(80, 100);
+    grid.Canvas()->Brush()->SetColor(l.back);
+    grid.Canvas()->FillRect(Rect(0, 0, 80, 100));
+    grid.Canvas()->Pen()->SetStyle(psClear);
+    grid.Canvas()->Brush()->SetColor(l.seg);
+    for (char c : {ch, ','}) {
+      const uint16_t mask = SegmentMaskOf(c);
+      for (int p = 0; p < kSegmentPolygons; ++p)
+        if (mask & (1u << p)) grid.Canvas()->Polygon(SegmentTables[l.italic ? 1 : 0][p]);
+    }
+    TBitmap expected;
+    expected.SetSize(400, 100);
+    expected.Canvas()->StretchDraw(Rect(100, 0, 100 + l.width, l.height), &grid);
+    TCanvas& want = stretched ? *expected.Canvas() : *first[n].Canvas();
+    for (int y = box.Top; y < box.Bottom; ++y)
+      for (int x = box.Left; x < box.Right; ++x)
+        ASSERT_EQ(Canvas().Pixels(x, y), want.Pixels(x, y)) << x << "," << y;
+  }
+}
+
+// Readouts have small cells: down to about 8 x 10 pixels every digit keeps its segments. The
+// pixel under the middle of each segment is lit exactly when the digit has that segment, and a
+// point after the digit shows in its corner.
+TEST_F(DigitTest, SmallCellsShowTheSegmentsOfEveryDigit) {
+  const struct {
+    char ch;
+    const char* segments;  // of a..g, as 0..6
+  } digits[] = {{'0', "012345"},  {'1', "12"},     {'2', "01346"},  {'3', "01236"},
+                {'4', "1256"},    {'5', "02356"},  {'6', "023456"}, {'7', "012"},
+                {'8', "0123456"}, {'9', "012356"}, {'-', "6"},      {'E', "03456"}};
+  // The middle of segments a..g and of the point on the grid, upright and italic.
+  const TPoint middles[2][8] = {
+      {{32, 7}, {56, 28}, {56, 72}, {32, 92}, {9, 72}, {9, 28}, {32, 49}, {72, 92}},
+      {{40, 7}, {58, 27}, {52, 72}, {30, 92}, {12, 72}, {18, 27}, {35, 49}, {70, 92}}};
+  const TPoint sizes[] = {{6, 11},  {7, 13},  {8, 10},  {9, 12}, {10, 13},
+                          {11, 14}, {12, 16}, {15, 20}, {20, 26}};
+  for (bool italic : {false, true}) {
+    for (TPoint size : sizes) {
+      for (const auto& d : digits) {
+        for (char point : {'\0', '.'}) {
+          SCOPED_TRACE(std::string(1, d.ch) + (point ? "." : "") + " in " + std::to_string(size.X) +
+                       " x " + std::to_string(size.Y) + (italic ? " italic" : ""));
+          TDigit digit;
+          digit.SetCell(Rect(0, 0, size.X, size.Y), kBack);
+          digit.Draw(d.ch, point, Canvas(), italic, kSeg);
+          for (int s = 0; s < 8; ++s) {
+            const TPoint m = middles[italic][s];
+            const bool want = s < 7
+                                  ? std::string(d.segments).find(char('0' + s)) != std::string::npos
+                                  : point != '\0';
+            const TColor got = Canvas().Pixels(m.X * size.X / 80, m.Y * size.Y / 100);
+            EXPECT_EQ(got, want ? kSeg : kBack) << "segment " << s;
+          }
         }
-        const TRect cell = Rect(100, 0, 100 + l.width, l.height);
-        TBitmap expected;
-        expected.SetSize(400, 100);
-        expected.Canvas()->StretchDraw(cell, &grid);
-        TDigit digit;
-        digit.SetCell(cell, l.back);
-        digit.Draw(ch, ',', Canvas(), l.italic, l.seg);
-        const TRect box = NormalizeRect(cell);
-        for (int y = box.Top; y < box.Bottom; ++y)
-          for (int x = box.Left; x < box.Right; ++x)
-            ASSERT_EQ(Canvas().Pixels(x, y), expected.Canvas()->Pixels(x, y)) << x << "," << y;
       }
     }
   }

@@ -138,8 +138,8 @@ TEST_F(InstrumentScenesTest, ArcMeters) {
   };
   const uint64_t m120 = Scenes<TMeter120>(setup, NewValue<TMeter120>);
   const uint64_t m180 = Scenes<TMeter180>(setup, NewValue<TMeter180>);
-  EXPECT_EQ(m120, 0x8a4a2787b3552380ULL);
-  EXPECT_EQ(m180, 0xea9e6dec9687ff7eULL);
+  EXPECT_EQ(m120, 0xbd7d8ceb74807f88ULL);
+  EXPECT_EQ(m180, 0x29a1688853088e96ULL);
 }
 
 TEST_F(InstrumentScenesTest, Meter270) {
@@ -149,7 +149,7 @@ TEST_F(InstrumentScenesTest, Meter270) {
         c.SetShape(static_cast<TShapeTypeT>(d.In(0, 4)));
       },
       NewValue<TMeter270>);
-  EXPECT_EQ(m270, 0x36ee33a5f17f0785ULL);
+  EXPECT_EQ(m270, 0x7cb50a321fd6c6edULL);
 }
 
 TEST_F(InstrumentScenesTest, Meter360) {
@@ -208,7 +208,7 @@ TEST_F(InstrumentScenesTest, PanelMeters) {
       },
       NewValue<TMeterPanelV>);
   EXPECT_EQ(h, 0x2559a3a06683aba2ULL);
-  EXPECT_EQ(v, 0x2c648dae318e8e31ULL);
+  EXPECT_EQ(v, 0x5eeca8b8c45036c5ULL);
 }
 
 TEST_F(InstrumentScenesTest, Potentiometers) {
@@ -257,7 +257,7 @@ TEST_F(InstrumentScenesTest, Potentiometers) {
       },
       [](TSlider& c, Dice& d) { c.SetValue(d.Value(c.ValueMin() - 5, c.ValueMax() + 5)); });
   EXPECT_EQ(p270, 0xbdf7ad9bf99f9ca3ULL);
-  EXPECT_EQ(p10, 0xeb1371ed9b220be9ULL);
+  EXPECT_EQ(p10, 0xd64b976643d2f5a5ULL);
   EXPECT_EQ(slide, 0x7f6bb90e0ffa37cdULL);
   EXPECT_EQ(slider, 0x72f48f6538eaa569ULL);
 }
