@@ -88,6 +88,7 @@ TBufferFill::TBufferFill(TComponent* AOwner, TLogic* Target) : TForm(AOwner), FD
   SaveDialog1->SetTitle("Save Buffer to file");
   SaveDialog1->SetFilter("logic|*.psr");
   SaveDialog1->SetDefaultExt("psr");
+  SaveDialog1->SetOptions({ofHideReadOnly, ofCreatePrompt});
   loader.Finish();
 }
 

@@ -199,6 +199,22 @@ TEST_F(Pulsaric, SavingAsksBeforeOverwritingAndARefusedFileKeepsTheCaption) {
   EXPECT_EQ(LogAna->Caption(), "Vantreo Logic Analyzer Demo [old.psr]");
 }
 
+// A new file is made only after the save dialog asked whether to create it.
+TEST_F(Pulsaric, SavingAsksBeforeCreatingANewFile) {
+  const std::string file = (FDir / "new.psr").string();
+  dialogs.Answer(mrOk, file);
+  dialogs.Answer(mrNo);      // "create it?"
+  dialogs.Answer(mrCancel);  // the save dialog, asking again
+  BufferFill->SaveBtnClick(nullptr);
+  EXPECT_FALSE(fs::exists(file));
+  ASSERT_EQ(dialogs.Asked().size(), 3u);
+  EXPECT_NE(dialogs.Asked()[1].Text.find("Do you want to create it?"), std::string::npos);
+  dialogs.Answer(mrOk, file);
+  dialogs.Answer(mrYes);
+  BufferFill->SaveBtnClick(nullptr);
+  EXPECT_EQ(Read(file).size(), 4271u);
+}
+
 TEST_F(Pulsaric, ViewSwitchAndTimeBase) {
   LogAna->TextGraphBtnClick(nullptr);
   Pump();
