@@ -92,8 +92,13 @@ TBufferFill::TBufferFill(TComponent* AOwner, TLogic* Target) : TForm(AOwner), FD
   loader.Finish();
 }
 
+// The dialog goes off the screen before the work starts, so that a message the work shows (a
+// refused file) does not stand over it.
 void TBufferFill::CloseFirst() {
-  if (Visible()) Close();
+  if (Visible()) {
+    Close();
+    Hide();
+  }
   Application->ProcessMessages();
 }
 

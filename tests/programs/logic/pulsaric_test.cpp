@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "library/foundation/tickservice.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialoghook.h"
 #include "platform/forms/stdctrls/printers.h"
 #include "platform/forms/testing/formtest.h"
 #include "platform/forms/testing/printout.h"
@@ -213,6 +215,32 @@ TEST_F(Pulsaric, SavingAsksBeforeCreatingANewFile) {
   dialogs.Answer(mrYes);
   BufferFill->SaveBtnClick(nullptr);
   EXPECT_EQ(Read(file).size(), 4271u);
+}
+
+// Restoring closes "Data simulate" (shown modally, as the program shows it) before it loads: the
+// message on a refused file stands alone.
+TEST_F(Pulsaric, RestoringClosesTheDataDialogBeforeItsMessage) {
+  bool dialog_shown_at_message = true;
+  const TDialogHook script = SetDialogHook(nullptr);
+  SetDialogHook([&](const TDialogRequest& Request) {
+    if (Request.Kind == "MessageBox") dialog_shown_at_message = BufferFill->Visible();
+    return script(Request);
+  });
+  dialogs.Answer(mrOk, File("bad.psr", "nonsense"));
+  dialogs.Answer(mrOk);  // the message on the corrupt file
+  int idles = 0;
+  const int key = Application->AddIdleHandler([&](TObject*, bool&) {
+    if (!BufferFill->Visible()) return;
+    if (idles++ == 0) {
+      BufferFill->RestoreBtnClick(nullptr);
+    } else if (idles > 100) {
+      BufferFill->SetModalResult(mrCancel);  // never left open, whatever happens
+    }
+  });
+  BufferFill->ShowModal();
+  Application->RemoveIdleHandler(key);
+  SetDialogHook(script);
+  EXPECT_FALSE(dialog_shown_at_message);
 }
 
 TEST_F(Pulsaric, ViewSwitchAndTimeBase) {
