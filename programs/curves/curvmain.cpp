@@ -168,7 +168,6 @@ void TcurvForm::Build() {
   MouseSel = loader.Add<TTextSpin>("MouseSel", Panel1);
   MouseSel->SetBounds(3, 44, 64, 20);
   SetLines(MouseSel, {"none", "move", "meas"});
-  MouseSel->SetLimiter(true);
   MouseSel->SetColTxtBack(clWhite);
   MouseSel->Font()->SetColor(clBlack);
   MouseSel->onChanged = [this](TObject* s) { MouseSelChanged(s); };
@@ -240,16 +239,17 @@ void TcurvForm::BuildChannel(TFormLoader& Loader, int C, int Top) {
   ChVisBtn[C - 1]->SetCaption("vis");
   ChVisBtn[C - 1]->OnClick = [this, C](TObject*) { ChVisBtnClick(C); };
 
+  // Only the point counts stop at their ends; the curve types go round.
   auto spin = [&](const std::string& name, int top) {
     auto* s = Loader.Add<TTextSpin>(name, Panel1);
     s->SetBounds(3, top, 64, 18);
-    s->SetLimiter(true);
     s->SetColTxtBack(clWhite);
     s->Font()->SetColor(colour);
     return s;
   };
   PointSel[C - 1] = spin("PointSel" + n, Top + 19);
   SetPointLines(PointSel[C - 1], kMinCurvePoints);
+  PointSel[C - 1]->SetLimiter(true);
   PointSel[C - 1]->onChanging = [this, C](TObject*) { PointSelChanging(C); };
   cTyp[C - 1] = spin("cTyp" + n, Top + 38);
   SetLines(cTyp[C - 1], {"Linear", "Bezier", "Spline"});

@@ -210,8 +210,9 @@ void TLogic::DrawStatus() {
     const TRect& Box;
     std::string Text;
     TColor Color;
-    int Margin = 0;
   };
+  // Right-aligned a little inside the box, so that no text touches its frame.
+  constexpr int kMargin = 3;
   const double pointer = PointerTime(), marker = MarkerTime();
   const uint32_t sample = ReadSample(FPointerPos);
   std::string hex;
@@ -229,7 +230,7 @@ void TLogic::DrawStatus() {
   const Readout readouts[] = {
       {FFooter.BoxUpper[0], IntToStr(FPointerPos) + "cyc", FColPointer},
       {FFooter.BoxLower[0], TimeText(pointer), FColPointer},
-      {FFooter.HexField, hex + " hex", FColPointer, 1},
+      {FFooter.HexField, hex + " hex", FColPointer},
       {FFooter.BoxUpper[1], IntToStr(FMarkerPos) + "cyc", FColMarker},
       {FFooter.BoxLower[1], TimeText(marker), FColMarker},
       {FFooter.BoxUpper[2], IntToStr(int64_t(FPointerPos) - FMarkerPos) + "cyc", FColCurve},
@@ -250,7 +251,7 @@ void TLogic::DrawStatus() {
   for (const Readout& r : readouts) {
     const std::string text = r.Text.substr(0, 20);
     c.Font()->SetColor(r.Color);
-    c.TextRect(r.Box, r.Box.Right - r.Margin - c.TextWidth(text),
+    c.TextRect(r.Box, r.Box.Right - kMargin - c.TextWidth(text),
                r.Box.Top + (r.Box.Height() - c.TextHeight(text)) / 2, text);
   }
 }

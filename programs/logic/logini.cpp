@@ -127,7 +127,18 @@ void TSetup::FormShow(TObject*) {
   FNames.Assign(FDisplay->ChanNamen());
   FDisplayTyp = FDisplay->DisplayTyp();
   KanalEdit->SetText(FNames.Strings(std::clamp(KanalWahl->Position(), 0, 31)));
+  MarkChosenColour();
   FRestore = true;
+}
+
+// The grid marks the colour that the chosen target has, where the grid holds it.
+void TSetup::MarkChosenColour() {
+  const int target = FarbWahl->ItemIndex();
+  if (target < 0 || target > 7) return;
+  const TColor colour = (FDisplay->*kColours[target].get)();
+  for (int i = 0; i < 16; ++i) {
+    if (TColorGrid::ColorOf(i) == colour) ColorGrid->SetForegroundIndex(i);
+  }
 }
 
 void TSetup::ColorGridClick(TObject*) {
@@ -166,5 +177,6 @@ void TSetup::FormClose(TObject*, TCloseAction&) {
   FDisplay->SetChanNamen(FNames);
   FDisplay->SetDisplayTyp(FDisplayTyp);
   DispTyp->SetPosition(static_cast<int>(FDisplayTyp));
+  MarkChosenColour();
   FDisplay->Invalidate();
 }

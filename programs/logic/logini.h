@@ -46,6 +46,8 @@ class TSetup : public TForm {
   void FormClose(TObject* Sender, TCloseAction& Action);
 
  private:
+  void MarkChosenColour();
+
   TLogic* FDisplay;
   std::array<TColor, 8> FColours{};
   TStringList FNames;

@@ -277,6 +277,27 @@ TEST_F(CurvFormTest, PanelControlsDriveTheComponent) {
   EXPECT_EQ(curve->Chan3CurvPts(), 5);
 }
 
+// The mouse-function and curve-type spins go round past their ends; the point counts stop.
+TEST_F(CurvFormTest, OnlyThePointCountSpinsStopAtTheirEnds) {
+  struct Case {
+    TTextSpin* spin;
+    int last;
+    bool stops;
+  };
+  const Case cases[] = {{curvForm->MouseSel, 2, false},
+                        {curvForm->cTyp[1], 2, false},
+                        {curvForm->PointSel[1], 26, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spin->Name());
+    c.spin->SetPosition(c.last);
+    c.spin->StepPosition(true);
+    EXPECT_EQ(c.spin->Position(), c.stops ? c.last : 0);
+    c.spin->SetPosition(0);
+    c.spin->StepPosition(false);
+    EXPECT_EQ(c.spin->Position(), c.stops ? 0 : c.last);
+  }
+}
+
 TEST_F(CurvFormTest, CloseButtonClosesAfterItsPress) {
   const int shown = about_shown;
   TLedButton* close = curvForm->CloseBtn;

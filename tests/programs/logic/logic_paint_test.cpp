@@ -141,6 +141,27 @@ TEST_F(LogicPaint, ReadoutTimes) {
   for (const Case& c : cases) EXPECT_EQ(logic->TimeText(c.seconds), c.text) << c.seconds;
 }
 
+// The readouts keep off the right edges of their boxes: the last two columns inside each box
+// are the box's colour only.
+TEST_F(LogicPaint, ReadoutsKeepAMarginToTheRightEdge) {
+  MakeLogic(900, 300);
+  logic->SetPointerPos(12345);
+  logic->SetMarkerPos(4);
+  Pump();
+  const TFooterLayout& f = logic->Footer();
+  std::vector<TRect> boxes = {f.HexField};
+  for (int k = 0; k < 3; ++k) {
+    boxes.push_back(f.BoxUpper[k]);
+    boxes.push_back(f.BoxLower[k]);
+  }
+  for (const TRect& box : boxes) {
+    ASSERT_FALSE(IsRectEmpty(box));
+    const TRect edge = Rect(box.Right - 2, box.Top, box.Right, box.Bottom);
+    EXPECT_EQ(Count(*logic->Canvas(), edge, logic->ColDisplay()), 2 * box.Height())
+        << box.Left << "," << box.Top;
+  }
+}
+
 TEST_F(LogicPaint, TheFooterOnlyInLayoutsThatHaveOne) {
   MakeLogic(400, 200);
   // Footer band 30 high from 166 to 196: buttons from 168, 28 high, 18 wide.

@@ -129,6 +129,8 @@ TEST_F(Pulsaric, SetupPutsBackWhatItChangedUnlessClosedWithOK) {
                 (Looks{clRed, before.display, before.text, clBlue, "CLK", dispOnly}));
     } else {
       EXPECT_EQ(LooksOf(*display), before) << int(end);
+      // The grid marks the signal colour put back, not the one given up.
+      EXPECT_EQ(::Setup->ColorGrid->ForegroundColor(), display->ColCurve()) << int(end);
     }
   }
 }
