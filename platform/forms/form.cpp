@@ -177,7 +177,7 @@ void TCustomForm::ApplyWindowFlags() {
   if (!hints.resize) {
     w->setFixedSize(Width(), Height());
   } else {
-    w->setMinimumSize(0, 0);
+    w->setMinimumSize(FMinClientSize.X, FMinClientSize.Y);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   if (shown) {
@@ -186,6 +186,13 @@ void TCustomForm::ApplyWindowFlags() {
     else
       ApplyWindowState();
   }
+}
+
+void TCustomForm::SetMinClientSize(int Width, int Height) {
+  FMinClientSize = TPoint{std::max(Width, 0), std::max(Height, 0)};
+  QWidget* w = Widget();
+  const bool fixed = FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin;
+  if (w != nullptr && !fixed) w->setMinimumSize(FMinClientSize.X, FMinClientSize.Y);
 }
 
 void TCustomForm::SetWindowState(TWindowState Value) {

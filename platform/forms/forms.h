@@ -50,6 +50,10 @@ class TCustomForm : public TWinControl {
   void SetFormStyle(TFormStyle Value);
   TWindowState WindowState() const { return FWindowState; }
   void SetWindowState(TWindowState Value);
+  // The smallest client area the user can size a sizeable window to (0 x 0: no limit), so that
+  // every control stays reachable.
+  TPoint MinClientSize() const { return FMinClientSize; }
+  void SetMinClientSize(int Width, int Height);
   int HelpContext() const { return FHelpContext; }
   void SetHelpContext(int Value) { FHelpContext = Value; }
 
@@ -128,6 +132,7 @@ class TCustomForm : public TWinControl {
   TPosition FPosition = poDesigned;
   TFormStyle FFormStyle = fsNormal;
   TWindowState FWindowState = wsNormal;
+  TPoint FMinClientSize{0, 0};
   int FHelpContext = 0;
   TWinControl* FActiveControl = nullptr;
   TWinControl* FFocusRequest = nullptr;

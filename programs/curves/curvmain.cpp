@@ -24,6 +24,9 @@ constexpr uint32_t kShowSplash = WM_USER + 1;
 constexpr uint32_t kCloseAfterPress = WM_USER + 2;
 
 constexpr int kPanelWidth = 70;
+// The panel's lowest controls (help and close) end here; the plot keeps at least this width.
+constexpr int kPanelBottom = 418;
+constexpr int kMinPlotWidth = 200;
 constexpr TColor kChannelText[4] = {clRed, clBlue, clFuchsia, clGreen};
 // Positions of the curve-type spins and the types they stand for.
 constexpr TCurveTyp kSpinCurveTyp[3] = {ipLinear, ipBezier, ipSpline};
@@ -199,6 +202,8 @@ void TcurvForm::Build() {
   CloseBtn->SetDown(true);
   CloseBtn->SetLedOn(true);
   CloseBtn->OnClick = [this](TObject* s) { CloseBtnClick(s); };
+  // Every control of the panel stays reachable.
+  SetMinClientSize(kPanelWidth + kMinPlotWidth, kPanelBottom + 4);
 
   OpenDialog = loader.AddComponent<TOpenDialog>("OpenDialog");
   OpenDialog->SetFilter("Wavorinehs|*.wvr|alle|*.*");

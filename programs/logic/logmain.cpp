@@ -13,6 +13,9 @@ TLogAna* LogAna = nullptr;
 
 namespace {
 
+// The smallest display a user can still work with: a few rows above the footer.
+constexpr int kMinDisplayHeight = 200;
+
 constexpr uint32_t WM_SHOWSPLASH = WM_USER + 1;
 
 // Puts the printer's orientation back however printing ends.
@@ -118,6 +121,8 @@ TLogAna::TLogAna(TComponent* AOwner) : TForm(AOwner) {
     *b.field = button;
   }
   CloseBtn->SetDefault(true);
+  // Every button of the bar stays reachable, above a display that still shows its footer.
+  SetMinClientSize(left, Panel1->Height() + kMinDisplayHeight);
 
   OnPaint = [this](TObject* s) { FormPaint(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };

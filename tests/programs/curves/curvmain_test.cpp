@@ -298,6 +298,18 @@ TEST_F(CurvFormTest, OnlyThePointCountSpinsStopAtTheirEnds) {
   }
 }
 
+// Shrunk as far as the window lets it, the main window keeps every control of its panel.
+TEST_F(CurvFormTest, TheSmallestWindowKeepsEveryControlReachable) {
+  curvForm->SetWindowState(wsNormal);
+  curvForm->SetBounds(0, 0, 120, 90);
+  Pump();
+  for (TControl* c :
+       {static_cast<TControl*>(curvForm->HelpBtn), static_cast<TControl*>(curvForm->CloseBtn)}) {
+    EXPECT_LE(c->Top() + c->Height(), curvForm->Panel1->ClientHeight()) << c->Name();
+  }
+  EXPECT_GT(curvForm->CurveSynth->Width(), 0);
+}
+
 TEST_F(CurvFormTest, CloseButtonClosesAfterItsPress) {
   const int shown = about_shown;
   TLedButton* close = curvForm->CloseBtn;

@@ -245,6 +245,15 @@ TEST_F(Pulsaric, RestoringClosesTheDataDialogBeforeItsMessage) {
   EXPECT_FALSE(dialog_shown_at_message);
 }
 
+// Shrunk as far as the window lets it, the main window keeps every button of its bar.
+TEST_F(Pulsaric, TheSmallestWindowKeepsEveryButtonReachable) {
+  LogAna->SetBounds(0, 0, 120, 90);
+  Pump();
+  EXPECT_GE(LogAna->ClientWidth(), LogAna->CloseBtn->Left() + LogAna->CloseBtn->Width());
+  EXPECT_LE(LogAna->CloseBtn->Left() + LogAna->CloseBtn->Width(), LogAna->Panel1->ClientWidth());
+  EXPECT_GT(LogAna->Display->Height(), 0);
+}
+
 TEST_F(Pulsaric, ViewSwitchAndTimeBase) {
   LogAna->TextGraphBtnClick(nullptr);
   Pump();
