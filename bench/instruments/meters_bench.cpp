@@ -2,17 +2,17 @@
 // demo shows them (readouts and LEDs as there): one value update of a damped meter (setter,
 // damping step, composition, and the event-loop pass that hands the changed pixels to the window
 // and lets it show them) and a full Paint. Each is reported as a multiple of copying the
-// control's pixels once (x_memcpy: time per iteration / one memcpy of width * height * 4 bytes,
-// measured in this run).
+// control's pixels once (x_memcpy: time per call / one memcpy of width * height * 4 bytes).
 //
 // An update is also set against its floor: the bare event-loop pass that hands the same
 // rectangle as the update's own changed area to the window, from a control of the same size
 // whose pixels there did not change. above_floor_x_memcpy is what the instrument adds to that,
-// in pixel copies ((update - floor) / memcpy). Update and floor are timed in alternating batches,
-// so load elsewhere on the machine hits both alike, and the difference is the median of the
-// differences of neighbouring batches. A control so small that one copy of its pixels takes
-// less than 0.2 us cannot be resolved in such copies: it reports its update, floor and the
-// difference in microseconds instead (update_us, floor_us, above_floor_us).
+// in pixel copies ((update - floor) / memcpy), for every instrument, however small.
+//
+// Every measure and its pixel copy are timed in alternating batches (an update, floor and copy
+// batch in turn, again and again), so load elsewhere on the machine hits them alike; each figure
+// is the median over the rounds of the ratio within one round. A batch is long enough to resolve
+// even the smallest control's copy.
 //
 // A meter is added with one RegisterMeter call: its class, the demo's size and how to set up a
 // damped pointer.
@@ -35,43 +35,15 @@
 
 namespace {
 
-// Seconds one memcpy of Bytes takes, the median of several timed batches.
-double MemcpySeconds(size_t Bytes) {
-  std::vector<char> from(Bytes, 1), to(Bytes);
-  std::vector<double> batches;
-  constexpr int kRounds = 200;
-  for (int b = 0; b < 7; ++b) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-      std::memcpy(to.data(), from.data(), Bytes);
-      benchmark::DoNotOptimize(to.data());
-      benchmark::ClobberMemory();
-    }
-    batches.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds);
-  }
-  std::sort(batches.begin(), batches.end());
-  return batches[batches.size() / 2];
-}
-
-// A pixel copy shorter than this cannot measure what an update adds to its floor.
-constexpr double kSmallestCopy = 0.2e-6;
-
-// Runs Body once per benchmark iteration and reports its time as a multiple of one pixel copy.
-template <class F>
-void RunAgainstCopy(benchmark::State& State, int Width, int Height, F&& Body) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : State) Body();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (State.iterations() == 0) return;
-  State.counters["x_memcpy"] =
-      seconds / State.iterations() / MemcpySeconds(size_t(Width) * Height * 4);
-}
+// Calls of one measure in a batch, and of the pixel copy, whose batch has to last long enough
+// to resolve for the smallest control as well.
+constexpr int kRounds = 100, kCopyRounds = 1000;
+// Rounds of alternating batches each figure is the median over.
+constexpr int kBatches = 21;
 
 // Seconds per call of Body, timed over Rounds calls.
 template <class F>
-double BatchSeconds(int Rounds, F& Body) {
+double TimeBatch(int Rounds, F& Body) {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < Rounds; ++i) Body();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / Rounds;
@@ -81,6 +53,21 @@ double Median(std::vector<double> Values) {
   std::sort(Values.begin(), Values.end());
   return Values[Values.size() / 2];
 }
+
+// One memcpy of the pixels of a Width x Height control, as the calls of a copy batch.
+class PixelCopy {
+ public:
+  PixelCopy(int Width, int Height) : from(size_t(Width) * Height * 4, 1), to(from.size()) {}
+  void operator()() {
+    std::memcpy(to.data(), from.data(), from.size());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  double BatchSeconds() { return TimeBatch(kCopyRounds, *this); }
+
+ private:
+  std::vector<char> from, to;
+};
 
 // The floor of an update: a control that only hands a rectangle of its unchanged pixels to the
 // window, as an update hands over the area it changed.
@@ -168,38 +155,42 @@ void RegisterMeter(const std::string& Name, int Width, int Height,
       stage.floor->HandOver(areas[next++ % areas.size()]);
       Application->ProcessMessages();
     };
-    RunAgainstCopy(state, Width, Height, update);
-    // Alternating batches of both. What the update adds is the median of each batch's
-    // difference to the floor batch beside it: for a small control the floor is nearly all of the
+    for (auto _ : state) update();
+    // Update, floor and copy in alternating batches. What the update adds is the median of each
+    // round's difference to the floor: for a small control the floor is nearly all of the
     // update, and differences of separately taken medians swing with the load by more than the
     // control's own cost.
-    constexpr int kBatches = 21, kRounds = 100;
+    PixelCopy copy(Width, Height);
     std::vector<double> updates, floors, above;
     for (int b = 0; b < kBatches; ++b) {
       areas.clear();
       next = 0;
-      updates.push_back(BatchSeconds(kRounds, update));
-      floors.push_back(BatchSeconds(kRounds, floor));
-      above.push_back(updates.back() - floors.back());
+      const double u = TimeBatch(kRounds, update);
+      const double f = TimeBatch(kRounds, floor);
+      const double c = copy.BatchSeconds();
+      updates.push_back(u / c);
+      floors.push_back(f / c);
+      above.push_back((u - f) / c);
     }
-    const double copy = MemcpySeconds(size_t(Width) * Height * 4);
-    state.counters["x_memcpy"] = Median(updates) / copy;
-    state.counters["floor_x_memcpy"] = Median(floors) / copy;
-    if (copy < kSmallestCopy) {
-      state.counters["update_us"] = Median(updates) * 1e6;
-      state.counters["floor_us"] = Median(floors) * 1e6;
-      state.counters["above_floor_us"] = Median(above) * 1e6;
-    } else {
-      state.counters["above_floor_x_memcpy"] = Median(above) / copy;
-    }
+    state.counters["x_memcpy"] = Median(updates);
+    state.counters["floor_x_memcpy"] = Median(floors);
+    state.counters["above_floor_x_memcpy"] = Median(above);
   })->UseRealTime();
   benchmark::RegisterBenchmark((Name + "/paint").c_str(), [=](benchmark::State& state) {
     Stage<T> stage(Width, Height);
     MakeDamped(*stage.control);
-    RunAgainstCopy(state, Width, Height, [&] {
+    auto paint = [&] {
       stage.control->Invalidate();
       stage.control->Update();
-    });
+    };
+    for (auto _ : state) paint();
+    PixelCopy copy(Width, Height);
+    std::vector<double> paints;
+    for (int b = 0; b < kBatches; ++b) {
+      const double p = TimeBatch(kRounds, paint);
+      paints.push_back(p / copy.BatchSeconds());
+    }
+    state.counters["x_memcpy"] = Median(paints);
   })->UseRealTime();
 }
 
