@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <linux/joystick.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -42,17 +44,41 @@ bool Apply(StickState& S, const js_event& E) {
   return false;
 }
 
-int OpenDevice(uint32_t Id) {
-  const std::string path = JoyDevicePath(Id);
-  if (path.empty()) return -1;
-  return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+// Only a joystick device is taken: a character device that answers the joystick interface's
+// version query. Anything else (a file, a folder, a FIFO, /dev/zero) would read as a stick that
+// never stops reporting, or one that is there without being a joystick.
+int OpenJoystickDevice(const std::string& Path) {
+  struct stat st;
+  if (Path.empty() || stat(Path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return -1;
+  const int fd = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  uint32_t version = 0;
+  if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || ioctl(fd, JSIOCGVERSION, &version) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
-// Reads every whole record waiting; false when the device has gone (end of file or an error).
+TJoyDeviceOpener opener = OpenJoystickDevice;
+
+int OpenDevice(uint32_t Id) {
+  const std::string path = JoyDevicePath(Id);
+  return path.empty() ? -1 : opener(path);
+}
+
+// The most records one read takes: more than a stick's start-up state (one record per axis and
+// button) and far more than it reports between two turns of the event loop. What is left waits
+// for the next read, so a device that never runs dry can neither keep the caller nor fill memory.
+constexpr size_t kMaxRecordsPerRead = 1024;
+
+// Reads the whole records waiting, at most kMaxRecordsPerRead of them; false when the device has
+// gone (end of file or an error).
 bool ReadRecords(int Fd, std::string& Pending, std::vector<js_event>& Out) {
-  for (;;) {
-    char buf[64 * sizeof(js_event)];
-    const ssize_t n = read(Fd, buf, sizeof buf);
+  char buf[64 * sizeof(js_event)];
+  for (size_t taken = 0; taken < kMaxRecordsPerRead;) {
+    const size_t room = (kMaxRecordsPerRead - taken) * sizeof(js_event) - Pending.size();
+    const ssize_t n = read(Fd, buf, std::min(sizeof buf, room));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK;
     if (n == 0) return false;
@@ -62,9 +88,11 @@ bool ReadRecords(int Fd, std::string& Pending, std::vector<js_event>& Out) {
       js_event e;
       std::memcpy(&e, Pending.data() + used, sizeof e);
       Out.push_back(e);
+      ++taken;
     }
     Pending.erase(0, used);
   }
+  return true;
 }
 
 struct Capture {
@@ -149,10 +177,19 @@ std::string JoyDevicePath(uint32_t Id) {
                        Id == 0 ? "/dev/input/js0" : "/dev/input/js1");
 }
 
+TJoyDeviceOpener SetJoyDeviceOpener(TJoyDeviceOpener Opener) {
+  const TJoyDeviceOpener previous = opener;
+  opener = Opener ? Opener : OpenJoystickDevice;
+  return previous;
+}
+
 uint32_t JoyGetNumDevs() {
   uint32_t n = 0;
   for (uint32_t id : {JOYSTICKID1, JOYSTICKID2}) {
-    if (access(JoyDevicePath(id).c_str(), F_OK) == 0) ++n;
+    if (const int fd = OpenDevice(id); fd >= 0) {
+      close(fd);
+      ++n;
+    }
   }
   return n;
 }

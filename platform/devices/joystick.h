@@ -2,8 +2,10 @@
 // Joysticks through the Linux joystick API, in the shape of the Windows multimedia joystick
 // functions. Joystick 1 and 2 (ids JOYSTICKID1, JOYSTICKID2) are the device paths of section
 // [Joystick], keys Joy1 and Joy2, of the settings file (defaults /dev/input/js0 and js1).
-// Positions are scaled to 0..65535 (the device's -32767..32767), axes 0, 1, 2 are x, y, z, and
-// buttons 1..4 are the device's buttons 0..3; other axes and buttons are ignored.
+// Only a joystick device counts: a character device that answers the joystick interface's
+// version query; any other path reads as an unplugged stick. Positions are scaled to 0..65535
+// (the device's -32767..32767), axes 0, 1, 2 are x, y, z, and buttons 1..4 are the device's
+// buttons 0..3; other axes and buttons are ignored.
 
 #include <cstdint>
 #include <functional>
@@ -39,20 +41,26 @@ using TJoyReceiver = std::function<void(const TJoyMessage&)>;
 // The device path of a joystick id; empty for other ids.
 std::string JoyDevicePath(uint32_t Id);
 
-// How many of the two joysticks are present (their devices exist).
+// Opens a stick's device for reading without blocking: a descriptor, or -1 when the path names
+// no joystick device. Tests put a stand-in in place of the default (null restores it); returns
+// the one it replaces.
+using TJoyDeviceOpener = int (*)(const std::string& Path);
+TJoyDeviceOpener SetJoyDeviceOpener(TJoyDeviceOpener Opener);
+
+// How many of the two joysticks are present (their paths name joystick devices).
 uint32_t JoyGetNumDevs();
 
 // The current position and buttons: JOYERR_NOERROR when the device answers, JOYERR_UNPLUGGED
-// when it cannot be opened, JOYERR_PARMS for a bad id or a null pointer. A stick that has not
-// reported its state yet reads as centred with no button held.
+// when its path names no joystick device, JOYERR_PARMS for a bad id or a null pointer. A stick that
+// has not reported its state yet reads as centred with no button held.
 uint32_t JoyGetPos(uint32_t Id, JOYINFO* Info);
 
 // Sends the stick's messages to the receiver, on the GUI thread, as the device reports changes:
 // a move message when x or y changed, a Z message when z changed, one button message per button
 // that went down or up, in the order the device reported them. Needs the Qt application object
 // (the device is watched by the event loop). JOYERR_NOCANDO when the stick is captured already
-// or there is no application object, JOYERR_UNPLUGGED when the device cannot be opened. A device
-// that goes away ends the capture quietly. The receiver may release captures; it must stay
+// or there is no application object, JOYERR_UNPLUGGED when its path names no joystick device. A
+// device that goes away ends the capture quietly. The receiver may release captures; it must stay
 // callable until the capture is released.
 uint32_t JoySetCapture(uint32_t Id, TJoyReceiver Receiver);
 

@@ -1,6 +1,7 @@
 #pragma once
 // A private configuration directory per test, so tests never touch the user's own settings.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -71,4 +72,10 @@ inline void EnsureApplication() {
   static char name[] = "test_devices";
   static char* argv[] = {name, nullptr};
   if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+}
+
+// Opens a FIFO that stands in for a joystick device as the device would be opened, without the
+// check that it is one; the test writes the kernel's records into it.
+inline int OpenJoystickStandIn(const std::string& path) {
+  return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }

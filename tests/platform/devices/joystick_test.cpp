@@ -7,11 +7,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <chrono>
 #include <csignal>
+#include <random>
 #include <vector>
 
 #include "platform/devices/profile.h"
+#include "tests/bounded_child.h"
 #include "tests/platform/devices/devices_fixture.h"
 
 void PrintTo(const TJoyMessage& m, std::ostream* os) {
@@ -26,6 +29,7 @@ class Joystick : public DevicesTest {
   void SetUp() override {
     DevicesTest::SetUp();
     EnsureApplication();
+    SetJoyDeviceOpener(OpenJoystickStandIn);
     signal(SIGPIPE, SIG_IGN);  // a write to a FIFO nobody reads fails instead of killing the test
     for (int i = 0; i < 2; ++i) {
       FFifo[i] = FRoot + "/js" + std::to_string(i);
@@ -40,6 +44,7 @@ class Joystick : public DevicesTest {
       if (fd >= 0) close(fd);
     }
     QCoreApplication::processEvents();  // lets released notifiers go
+    SetJoyDeviceOpener(nullptr);
     DevicesTest::TearDown();
   }
 
@@ -182,6 +187,73 @@ TEST_F(Joystick, AReceiverMayReleaseAndAVanishedDeviceEndsQuietly) {
   }
   EXPECT_EQ(again, JOYERR_NOERROR);
   EXPECT_EQ(FGot.size(), 1u);
+}
+
+// Paths that name no joystick device, with the real device check: each read forever, filled
+// memory or passed for a stick before. They read as unplugged, at once.
+class JoystickPath : public DevicesTest {
+ protected:
+  void SetUp() override {
+    DevicesTest::SetUp();
+    EnsureApplication();
+  }
+  void Use(const std::string& path) {
+    ASSERT_TRUE(ProfileWrite("Joystick", "Joy1", path, "system.ini"));
+    ASSERT_TRUE(ProfileWrite("Joystick", "Joy2", path, "system.ini"));
+  }
+};
+
+TEST_F(JoystickPath, AnythingButAJoystickDeviceIsUnplugged) {
+  const std::string fifo = FRoot + "/fifo", folder = FRoot + "/folder", noise = FRoot + "/noise",
+                    large = FRoot + "/large";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder);
+  std::mt19937 random(7);
+  std::string bytes(64 * 1024, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  WriteFile(noise, bytes);
+  WriteFile(large, "");
+  ASSERT_EQ(truncate(large.c_str(), 200 << 20), 0);  // sparse: 200 MB of zeros
+  for (const std::string& path :
+       {std::string("/dev/zero"), std::string("/dev/urandom"), fifo, folder, noise, large}) {
+    Use(path);
+    const bounded_child::TEnd end = bounded_child::Run(
+        [] {
+          JOYINFO info;
+          if (JoyGetPos(JOYSTICKID1, &info) != JOYERR_UNPLUGGED) return 1;
+          if (JoyGetNumDevs() != 0) return 2;
+          if (JoySetCapture(JOYSTICKID2, [](const TJoyMessage&) {}) != JOYERR_UNPLUGGED) return 3;
+          return 0;
+        },
+        5, 64);
+    EXPECT_TRUE(end.Exited && end.Code == 0) << path << ": " << bounded_child::Describe(end);
+  }
+}
+
+// A device that never runs dry (the stand-in opens /dev/zero as if it were a stick) is read in
+// bounded shares: the position query returns and the event loop keeps turning while captured.
+TEST_F(JoystickPath, ADeviceThatNeverRunsDryIsReadInShares) {
+  Use("/dev/zero");
+  const bounded_child::TEnd end = bounded_child::Run(
+      [] {
+        SetJoyDeviceOpener(OpenJoystickStandIn);
+        JOYINFO info;
+        if (JoyGetPos(JOYSTICKID1, &info) != JOYERR_NOERROR || info.wXpos != 32767) return 1;
+        int messages = 0;
+        if (JoySetCapture(JOYSTICKID1, [&](const TJoyMessage&) { ++messages; }) != JOYERR_NOERROR) {
+          return 2;
+        }
+        bool ticked = false;
+        QTimer::singleShot(20, [&] { ticked = true; });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!ticked && std::chrono::steady_clock::now() < end) {
+          QCoreApplication::processEvents();
+        }
+        JoyReleaseCapture(JOYSTICKID1);
+        return ticked && messages == 0 ? 0 : 3;  // zeros are records of no axis and no button
+      },
+      5, 64);
+  EXPECT_TRUE(end.Exited && end.Code == 0) << bounded_child::Describe(end);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/devices/profile.h"
 #include "platform/forms/application.h"
 #include "platform/forms/forms.h"
+#include "tests/bounded_child.h"
 #include "tests/platform/devices/devices_fixture.h"
 
 namespace {
@@ -41,6 +42,7 @@ class GamePortTest : public DevicesTest {
   void SetUp() override {
     DevicesTest::SetUp();
     Application->Initialize();
+    SetJoyDeviceOpener(OpenJoystickStandIn);
     signal(SIGPIPE, SIG_IGN);
     for (int i = 0; i < 2; ++i) {
       FFifo[i] = FRoot + "/js" + std::to_string(i);
@@ -53,6 +55,7 @@ class GamePortTest : public DevicesTest {
       if (fd >= 0) close(fd);
     }
     Application->ProcessMessages();
+    SetJoyDeviceOpener(nullptr);
     DevicesTest::TearDown();
   }
 
@@ -228,17 +231,30 @@ TEST_F(GamePortTest, LosingTheDevicesEndsEnabled) {
   EXPECT_EQ(FGot, (std::vector<Event>{{1, 'd', 32767, 32767, 0, 1, 0}}));
 }
 
-TEST_F(GamePortTest, MissingDevicesAreLeftOut) {
-  ASSERT_TRUE(ProfileWrite("Joystick", "Joy1", FRoot + "/none1", "system.ini"));
-  ASSERT_TRUE(ProfileWrite("Joystick", "Joy2", FRoot + "/none2", "system.ini"));
-  TGamePort port(nullptr);
-  EXPECT_FALSE(port.PortOk());
-  port.SetUseDevice({udJoystick1, udJoystick2});
-  EXPECT_TRUE(port.UseDevice().Empty());
-  port.SetEnabled(true);
-  EXPECT_TRUE(port.Enabled());
-  EXPECT_FALSE(port.StickOk1());
-  EXPECT_FALSE(port.StickOk2());
+// With the real device check: a missing path, and paths that name no joystick device (devices
+// that never run dry, a FIFO, a folder, a file), give no stick, at once.
+TEST_F(GamePortTest, PathsOfNoJoystickDeviceAreLeftOut) {
+  SetJoyDeviceOpener(nullptr);
+  const std::string folder = FRoot + "/folder", file = FRoot + "/file";
+  std::filesystem::create_directory(folder);
+  WriteFile(file, std::string(4096, '\x5a'));
+  for (const std::string& path : {FRoot + "/none", std::string("/dev/zero"),
+                                  std::string("/dev/urandom"), FFifo[0], folder, file}) {
+    ASSERT_TRUE(ProfileWrite("Joystick", "Joy1", path, "system.ini"));
+    ASSERT_TRUE(ProfileWrite("Joystick", "Joy2", path, "system.ini"));
+    const bounded_child::TEnd end = bounded_child::Run(
+        [] {
+          TGamePort port(nullptr);
+          if (port.PortOk()) return 1;
+          port.SetUseDevice({udJoystick1, udJoystick2});
+          if (!port.UseDevice().Empty()) return 2;
+          port.SetEnabled(true);
+          if (!port.Enabled() || port.StickOk1() || port.StickOk2()) return 3;
+          return 0;
+        },
+        5, 64);
+    EXPECT_TRUE(end.Exited && end.Code == 0) << path << ": " << bounded_child::Describe(end);
+  }
 }
 
 // The messages as the window receives them, also ones the device layer never sends.

@@ -16,7 +16,9 @@
 #include <functional>
 #include <optional>
 
+#include "platform/devices/joystick.h"
 #include "platform/devices/profile.h"
+#include "tests/platform/devices/devices_fixture.h"
 #include "tests/programs/demo/demo_fixture.h"
 
 namespace {
@@ -30,9 +32,11 @@ class GamePortDemoTest : public DemoTest {
     if (const char* old = getenv("XDG_CONFIG_HOME")) FOldConfig = old;
     setenv("XDG_CONFIG_HOME", (FRoot + "/config").c_str(), 1);
     signal(SIGPIPE, SIG_IGN);
+    SetJoyDeviceOpener(OpenJoystickStandIn);
   }
   void TearDown() override {
     demo.reset();  // releases the captures
+    SetJoyDeviceOpener(nullptr);
     for (int fd : FWriter) {
       if (fd >= 0) close(fd);
     }
