@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Runs every benchmark program under the given build folder and prints one table of the ratios
 they report: each counter named x_<baseline> (or <what>_x_<baseline>) is a measure divided by a
-baseline timed in the same run. Counters named <what>_us are times in microseconds, reported by
-measures too small to resolve as a ratio; they are shown beside the ratios, without a goal.
+baseline timed in the same run. Counters named p<N>_ms and worst_ms are percentiles of single
+calls (the median, p50, and the tail) and the worst call, in milliseconds, for measures whose
+tail matters as much as their mean.
 Programs named bench_*_x measure through a real X server: they run on a virtual one of their own
 (tests/x_session.sh), and are left out, with a note, where Xvfb is not installed."""
 
@@ -32,9 +33,12 @@ BENCH_GOALS = {
     ("BM_OpenText", "mem_x_file"): 1.15,
     ("BM_OpenTextFirst", "x_wc_l"): 1.5,
     ("BM_OpenTextFirst", "mem_x_file"): 1.15,
+    # A scroll step's tail: 99 of 100 steps within 2 ms, offscreen and through an X server.
+    ("BM_ScrollStep", "p99_ms"): 2.0,
+    ("BM_ScrollStepThroughX", "p99_ms"): 2.0,
 }
 RATIO = re.compile(r"^(\w+_)?x_\w+$")
-MICROSECONDS = re.compile(r"^\w+_us$")
+PERCENTILE = re.compile(r"^(p\d+|worst)_ms$")
 
 
 def goal_for(name, counter):
@@ -88,12 +92,10 @@ def main():
             for counter, value in bench.items():
                 if not isinstance(value, (int, float)):
                     continue
-                if RATIO.match(counter):
+                if RATIO.match(counter) or PERCENTILE.match(counter):
                     rows.append((program.name, name, counter, value, goal_for(name, counter)))
-                elif MICROSECONDS.match(counter):
-                    rows.append((program.name, name, counter, value, None))
     width = max([len(f"{r[1]} {r[2]}") for r in rows] + [len("measure")])
-    print(f"{'program':<16} {'measure':<{width}} {'ratio/us':>8}  goal")
+    print(f"{'program':<16} {'measure':<{width}} {'figure':>8}  goal")
     for program, name, counter, value, goal in rows:
         mark = "" if goal is None else f"<= {goal:g}" + ("" if value <= goal else "  MISSED")
         print(f"{program:<16} {name + ' ' + counter:<{width}} {value:>8.2f}  {mark}")

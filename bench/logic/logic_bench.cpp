@@ -4,9 +4,10 @@
 // - a full redraw with the whole buffer shown, and one single-sample scroll step, on a
 //   1280 x 800 display, as multiples of one copy of the display area's pixels (x_copy), and of
 //   the time a user may wait for them (5 ms for the worst redraw, 1 ms for a step: x_5ms,
-//   x_1ms). Each includes the event pass that hands the pixels to the window, here an offscreen
-//   one; logic_xbench.cpp measures the same through an X server. The program runs with the
-//   allocator as any program has it: nothing here keeps freed memory warm.
+//   x_1ms), with the median, 90th and 99th percentile and the worst of the single calls (p50_ms,
+//   p90_ms, p99_ms, worst_ms). Each includes the event pass that hands the pixels to the window,
+//   here an offscreen one; logic_xbench.cpp measures the same through an X server. The program runs
+//   with the allocator as any program has it: nothing here keeps freed memory warm.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@ using logic_bench::CopySeconds;
 using logic_bench::kBufferBytes;
 using logic_bench::MedianSeconds;
 using logic_bench::RunAgainst;
+using logic_bench::RunTimedCalls;
 using logic_bench::Stage;
 
 const int kSetPlatform = setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -78,7 +80,7 @@ void BM_FullRedraw(benchmark::State& state) {
   TLogic& l = *stage.logic;
   stage.ShowWholeBuffer();
   const double baseline = CopySeconds(l.GetDisplayRect());
-  const double seconds = RunAgainst(state, "x_copy", baseline, [&] {
+  const double seconds = RunTimedCalls(state, "x_copy", baseline, [&] {
     l.RefreshDisplay();
     Application->ProcessMessages();
   });
@@ -92,7 +94,7 @@ void BM_ScrollStep(benchmark::State& state) {
   Stage stage(1280, 800, TLogSize::Size16);
   stage.ShowStepView();
   const double baseline = CopySeconds(stage.logic->GetDisplayRect());
-  const double seconds = RunAgainst(state, "x_copy", baseline, [&] {
+  const double seconds = RunTimedCalls(state, "x_copy", baseline, [&] {
     stage.Step();
     Application->ProcessMessages();
   });

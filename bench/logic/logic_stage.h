@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -43,6 +45,36 @@ inline double RunAgainst(benchmark::State& State, const char* Counter, double Ba
   if (State.iterations() == 0) return 0;
   State.counters[Counter] = seconds / State.iterations() / Baseline;
   return seconds / State.iterations();
+}
+
+// Runs Body once per iteration, each call timed on its own, and reports the mean as a multiple of
+// Baseline seconds (Counter) and the single calls' median, 90th and 99th percentile and worst in
+// milliseconds (p50_ms, p90_ms, p99_ms, worst_ms); returns the mean seconds per call.
+inline double RunTimedCalls(benchmark::State& State, const char* Counter, double Baseline,
+                            const std::function<void()>& Body) {
+  std::vector<double> calls;
+  for (auto _ : State) {
+    const auto start = std::chrono::steady_clock::now();
+    Body();
+    calls.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  if (calls.empty()) return 0;
+  double total = 0;
+  for (const double c : calls) total += c;
+  const double mean = total / double(calls.size());
+  State.counters[Counter] = mean / Baseline;
+  std::sort(calls.begin(), calls.end());
+  // Nearest rank: the smallest call that Share of all calls do not exceed.
+  const auto at = [&](double Share) {
+    const size_t rank = size_t(std::ceil(Share * double(calls.size())));
+    return calls[std::clamp<size_t>(rank, 1, calls.size()) - 1] * 1e3;
+  };
+  State.counters["p50_ms"] = at(0.5);
+  State.counters["p90_ms"] = at(0.9);
+  State.counters["p99_ms"] = at(0.99);
+  State.counters["worst_ms"] = calls.back() * 1e3;
+  return mean;
 }
 
 // A shown form holding one logic display of Width x Height with random samples.

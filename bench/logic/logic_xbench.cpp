@@ -1,10 +1,12 @@
 // The logic display's worst full redraw and its scroll step through a real X server: each pass
 // ends only once the server has drawn the pixels the event pass handed it (a round trip on the
 // connection the window's pixels went through). The same measures as in logic_bench.cpp, against
-// the time a user may wait (x_5ms, x_1ms) and one copy of the display area's pixels (x_copy); the
-// step also beside what the server alone costs to take a whole picture of the display's size
-// through shared memory into a window (put_x_1ms), the floor of any step that repaints it all.
-// Runs on the display DISPLAY names (scripts/bench-table.py starts one with tests/x_session.sh).
+// the time a user may wait (x_5ms, x_1ms) and one copy of the display area's pixels (x_copy), and
+// the median, 90th and 99th percentile and the worst of single passes, each timed up to the end of
+// its round trip (p50_ms, p90_ms, p99_ms, worst_ms); the step also beside what the server alone
+// costs to take a whole picture of the display's size through shared memory into a window
+// (put_x_1ms), the floor of any step that repaints it all. Runs on the display DISPLAY names
+// (scripts/bench-table.py starts one with tests/x_session.sh).
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +20,7 @@
 namespace {
 
 using logic_bench::CopySeconds;
-using logic_bench::RunAgainst;
+using logic_bench::RunTimedCalls;
 using logic_bench::Stage;
 
 constexpr int kWidth = 1280, kHeight = 800;
@@ -37,7 +39,7 @@ void BM_FullRedrawThroughX(benchmark::State& state) {
   stage.ShowWholeBuffer();
   Settle();
   const double baseline = CopySeconds(l.GetDisplayRect());
-  const double seconds = RunAgainst(state, "x_copy", baseline, [&] {
+  const double seconds = RunTimedCalls(state, "x_copy", baseline, [&] {
     l.RefreshDisplay();
     Application->ProcessMessages();
     AwaitServer();
@@ -52,7 +54,7 @@ void BM_ScrollStepThroughX(benchmark::State& state) {
   stage.ShowStepView();
   Settle();
   const double baseline = CopySeconds(stage.logic->GetDisplayRect());
-  const double seconds = RunAgainst(state, "x_copy", baseline, [&] {
+  const double seconds = RunTimedCalls(state, "x_copy", baseline, [&] {
     stage.Step();
     Application->ProcessMessages();
     AwaitServer();
