@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRect>
+#include <QStaticText>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -133,6 +134,21 @@ void BM_Text(benchmark::State& state) {
   Interleaved(
       state, [&] { o.c->TextOut(10, 10, "Panel Meter 123.45"); },
       [&] { q.p.drawText(10, 20, text); });
+}
+
+// The same text against Qt's fastest way to draw it again and again: laid out once, its glyphs
+// kept (QStaticText), where drawText lays it out on every call.
+void BM_StaticText(benchmark::State& state) {
+  App();
+  Ours o;
+  Painter q;
+  o.c->Brush()->SetStyle(bsClear);
+  QStaticText text(QStringLiteral("Panel Meter 123.45"));
+  text.setTextFormat(Qt::PlainText);
+  text.prepare(QTransform(), q.p.font());
+  Interleaved(
+      state, [&] { o.c->TextOut(10, 10, "Panel Meter 123.45"); },
+      [&] { q.p.drawStaticText(10, 10, text); });
 }
 
 void BM_BitmapCopy(benchmark::State& state) {
@@ -276,6 +292,7 @@ BENCHMARK(BM_Polygon);
 BENCHMARK(BM_Ellipse);
 BENCHMARK(BM_Line)->Arg(1)->Arg(2);
 BENCHMARK(BM_Text);
+BENCHMARK(BM_StaticText);
 BENCHMARK(BM_BitmapCopy);
 // 0 = memcpy of the rows, 1 = reading them only, 2 = writing them only
 BENCHMARK(BM_BitmapCopyFloor)->DenseRange(0, 2);

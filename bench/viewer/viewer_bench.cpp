@@ -1,7 +1,8 @@
 // Loading and searching 100 MB and 1 GB files in the text viewer, beside `wc -l` on the same file
 // timed in the same loop, with the memory each benchmark adds as a multiple of the file's size.
-// A first load is timed in a fresh process of this program (its own memory untouched before),
-// later loads in this one after the viewer gave its memory back. The files are made in a
+// A first load is a fresh process of this program (its own memory untouched before) that opens
+// the file and exits, timed as `wc -l` is, from its start to its exit; later loads are timed in
+// this process after the viewer gave its memory back. The files are made in a
 // temporary folder when the program starts and removed at its end.
 
 #include <benchmark/benchmark.h>
@@ -31,7 +32,7 @@ const int kSetPlatform = setenv("QT_QPA_PLATFORM", "offscreen", 0);
 constexpr size_t kFileSize = size_t(100) << 20;
 constexpr size_t kLargeFileSize = size_t(1) << 30;
 constexpr size_t kHexBytes = 0xFFFFF;
-// Makes this program open one file once and print the seconds and the memory it took.
+// Makes this program open one file once and print the memory it took.
 constexpr const char* kOpenOnce = "--open-text-once";
 
 class Files {
@@ -243,22 +244,21 @@ void BM_OpenText(benchmark::State& state) {
 BENCHMARK(BM_OpenText)->Arg(100)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenText)->Arg(1024)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// In a child process started with kOpenOnce: opens the file once and prints the seconds it took
-// and the memory it added.
+// In a child process started with kOpenOnce: opens the file once and prints the memory it added.
 int OpenOnce(const std::string& file) {
   TTextScroller viewer(nullptr);
   viewer.SetFileName(file);
   ResetPeak();
   const size_t base = ResidentBytes();
-  const auto t0 = Clock::now();
   viewer.SetIsOpen(true);
-  const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-  std::printf("%.9f %zu\n", seconds, PeakBytes() - base);
+  std::printf("%zu\n", PeakBytes() - base);
   return viewer.LineCount() > 1 ? 0 : 1;
 }
 
-// Runs OpenOnce in a fresh process of this program; its seconds, and its memory into added.
+// Runs OpenOnce in a fresh process of this program; the seconds from its start to its exit, as
+// RunWc's are timed, and its memory into added.
 double OpenInFreshProcess(const std::string& file, size_t& added) {
+  const auto t0 = Clock::now();
   int out[2];
   if (::pipe(out) != 0) std::abort();
   posix_spawn_file_actions_t actions;
@@ -276,14 +276,14 @@ double OpenInFreshProcess(const std::string& file, size_t& added) {
   const ssize_t n = ::read(out[0], text.data(), text.size() - 1);
   ::close(out[0]);
   int status = 0;
-  double seconds = 0;
-  if (n <= 0 || std::sscanf(text.c_str(), "%lf %zu", &seconds, &added) != 2 ||
-      waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  if (n <= 0 || std::sscanf(text.c_str(), "%zu", &added) != 1 || waitpid(pid, &status, 0) != pid ||
+      !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     std::abort();
-  return seconds;
+  return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-// The first load in a process, each iteration in a fresh one: within 1.5x `wc -l` as well.
+// The first load in a process, each iteration a fresh one from its start to its exit: within 1.5x
+// `wc -l` as well.
 void BM_OpenTextFirst(benchmark::State& state) {
   const size_t bytes = size_t(state.range(0)) << 20;
   const std::string file = TheFiles().Text(bytes);
