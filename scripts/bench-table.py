@@ -98,7 +98,7 @@ def main():
     print(f"{'program':<16} {'measure':<{width}} {'figure':>8}  goal")
     for program, name, counter, value, goal in rows:
         mark = "" if goal is None else f"<= {goal:g}" + ("" if value <= goal else "  MISSED")
-        print(f"{program:<16} {name + ' ' + counter:<{width}} {value:>8.2f}  {mark}")
+        print(f"{program:<16} {name + ' ' + counter:<{width}} {value:>8.3g}  {mark}")
     for name in skipped:
         print(f"{name}: left out, it needs Xvfb", file=sys.stderr)
     for name in failed:

@@ -1,7 +1,9 @@
 // The curve component at 800 x 600: a full paint and one drag step (mouse move, point setter,
-// plot redraw, copy to the control's image), each beside a plain pixel copy of the plot measured
-// in the same run (x_plotcopy: time per iteration / one copy of the plot bitmap onto the control)
-// and as a share of a 16 ms frame (frame_share).
+// plot redraw, copy to the control's image), each beside a plain pixel copy of the plot
+// (x_plotcopy: time per call / one copy of the plot bitmap onto the control) and as a share of a 16
+// ms frame (x_16ms). Every measure and its copy end with the event-loop pass that hands the
+// changed pixels to the window and lets it show them, and are timed in alternating batches, so load
+// elsewhere on the machine hits both alike; each figure is the median over the rounds.
 
 #include <benchmark/benchmark.h>
 
@@ -49,35 +51,46 @@ struct Stage {
   TRect plot;
 };
 
-// Seconds of one plot copy, the median of several timed batches.
-double PlotCopySeconds(const Stage& stage) {
-  std::vector<double> batches;
-  constexpr int kRounds = 100;
-  for (int b = 0; b < 7; ++b) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i) stage.CopyPlot();
-    batches.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds);
-  }
-  std::sort(batches.begin(), batches.end());
-  return batches[batches.size() / 2];
+// Calls in a batch, and rounds of alternating batches each figure is the median over.
+constexpr int kRounds = 20, kBatches = 15;
+
+// Seconds per call of Body, timed over kRounds calls.
+template <class F>
+double TimeBatch(F& Body) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRounds; ++i) Body();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
 }
 
+double Median(std::vector<double> Values) {
+  std::sort(Values.begin(), Values.end());
+  return Values[Values.size() / 2];
+}
+
+// Runs Body once per benchmark iteration, then in batches alternating with batches of plot copies.
+// Body ends with its event-loop pass, as each copy does here.
 template <class F>
 void Run(benchmark::State& state, const Stage& stage, F&& body) {
-  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) body();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (state.iterations() == 0) return;
-  const double each = seconds / state.iterations();
-  state.counters["x_plotcopy"] = each / PlotCopySeconds(stage);
-  state.counters["frame_share"] = each / kFrameSeconds;
+  auto copy = [&] {
+    stage.CopyPlot();
+    Application->ProcessMessages();
+  };
+  std::vector<double> ratios, seconds;
+  for (int b = 0; b < kBatches; ++b) {
+    seconds.push_back(TimeBatch(body));
+    ratios.push_back(seconds.back() / TimeBatch(copy));
+  }
+  state.counters["x_plotcopy"] = Median(ratios);
+  state.counters["x_16ms"] = Median(seconds) / kFrameSeconds;
 }
 
 void BM_PlotCopy(benchmark::State& state) {
   Stage stage;
-  Run(state, stage, [&] { stage.CopyPlot(); });
+  Run(state, stage, [&] {
+    stage.CopyPlot();
+    Application->ProcessMessages();
+  });
 }
 BENCHMARK(BM_PlotCopy)->UseRealTime();
 
@@ -86,6 +99,7 @@ void BM_FullPaint(benchmark::State& state) {
   Run(state, stage, [&] {
     stage.curve->Invalidate();
     stage.curve->Update();
+    Application->ProcessMessages();
   });
 }
 BENCHMARK(BM_FullPaint)->UseRealTime();
@@ -103,6 +117,7 @@ void BM_DragStep(benchmark::State& state) {
   Run(state, stage, [&] {
     away = !away;
     curve.Perform(WM_MOUSEMOVE, MK_LBUTTON, MakeLong(px + (away ? 5 : 0), py + (away ? 3 : 0)));
+    Application->ProcessMessages();
   });
   if (curve.DraggedChannel() != 3) state.SkipWithError("no point was dragged");
   curve.Perform(WM_LBUTTONUP, 0, MakeLong(px, py));
