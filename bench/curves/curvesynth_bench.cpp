@@ -1,9 +1,9 @@
 // The curve component at 800 x 600: a full paint and one drag step (mouse move, point setter,
 // plot redraw, copy to the control's image), each beside a plain pixel copy of the plot
-// (x_plotcopy: time per call / one copy of the plot bitmap onto the control) and as a share of a 16
-// ms frame (x_16ms). Every measure and its copy end with the event-loop pass that hands the
-// changed pixels to the window and lets it show them, and are timed in alternating batches, so load
-// elsewhere on the machine hits both alike; each figure is the median over the rounds.
+// (x_plotcopy: time per call / one copy of the plot bitmap onto the control) and as a share of a
+// 16 ms frame (x_16ms). Every measure and its copy end with the event-loop pass that hands the
+// changed pixels to the window and lets it show them, and are timed in alternating batches, so
+// load elsewhere on the machine hits both alike; each figure is the median over the rounds.
 
 #include <benchmark/benchmark.h>
 

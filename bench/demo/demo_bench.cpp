@@ -1,13 +1,18 @@
 // The demo's main form: from its making to its first painted screen, one update of its memory
 // readout, and what it costs while it sits idle on the screen (its memory readout every second,
-// the eyes, the tick service); each beside the same for an empty form of the same size.
+// the eyes, the tick service); each beside the same for an empty form of the same size, timed in
+// the same run: start-up in interleaved pairs (x_emptyform), the readout in batches alternating
+// with an empty form's repaint (x_emptyrepaint), idle as CPU seconds per second (x_core).
 
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "library/foundation/tickservice.h"
 #include "platform/forms/forms.h"
@@ -36,47 +41,94 @@ void ShowPainted(TForm* form) {
   form->Update();
 }
 
-void BM_EmptyFormToFirstPaint(benchmark::State& state) {
-  Start();
-  for (auto _ : state) {
-    auto form = std::make_unique<TForm>(nullptr);
-    ShowPainted(form.get());
-  }
+double Median(std::vector<double> Values) {
+  std::sort(Values.begin(), Values.end());
+  return Values[Values.size() / 2];
 }
-BENCHMARK(BM_EmptyFormToFirstPaint)->Unit(benchmark::kMillisecond);
 
+template <class F>
+double SecondsOf(F&& Body) {
+  const auto start = std::chrono::steady_clock::now();
+  Body();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A form of class T made, shown and painted, then closed again.
+template <class T>
+void FirstPaint() {
+  auto form = std::make_unique<T>(nullptr);
+  ShowPainted(form.get());
+}
+
+// Each pair times an empty form and the main form to their first paint, in an order picked at
+// random, and keeps the main form's time over the empty one's. A single empty form swings by more
+// than the main form costs (the event loop's and the allocator's state it meets), so pairs are
+// added in blocks until the median of the ratios stays within 3 % from one block to the next.
+// The time reported is the main form's median.
 void BM_MainFormToFirstPaint(benchmark::State& state) {
   Start();
+  constexpr int kPairsPerBlock = 10, kMostBlocks = 20;
+  std::mt19937 rng(3);
   for (auto _ : state) {
-    auto form = std::make_unique<TMainForm>(nullptr);
-    ShowPainted(form.get());
+    std::vector<double> ratios, mains;
+    double last = 0;
+    for (int block = 0; block < kMostBlocks; ++block) {
+      for (int i = 0; i < kPairsPerBlock; ++i) {
+        double empty = 0, main = 0;
+        if (rng() & 1) {
+          empty = SecondsOf(FirstPaint<TForm>);
+          main = SecondsOf(FirstPaint<TMainForm>);
+        } else {
+          main = SecondsOf(FirstPaint<TMainForm>);
+          empty = SecondsOf(FirstPaint<TForm>);
+        }
+        ratios.push_back(main / empty);
+        mains.push_back(main);
+      }
+      const double now = Median(ratios);
+      if (block > 0 && std::abs(now - last) <= 0.03 * last) break;
+      last = now;
+    }
+    state.SetIterationTime(Median(mains));
+    state.counters["x_emptyform"] = Median(ratios);
+    state.counters["pairs"] = double(ratios.size());
   }
 }
-BENCHMARK(BM_MainFormToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainFormToFirstPaint)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_EmptyFormRepaint(benchmark::State& state) {
-  Start();
-  auto form = std::make_unique<TForm>(nullptr);
-  ShowPainted(form.get());
-  for (auto _ : state) {
-    form->Invalidate();
-    Application->ProcessMessages();
-    form->Update();
-  }
-}
-BENCHMARK(BM_EmptyFormRepaint)->Unit(benchmark::kMicrosecond);
-
+// One readout update and one repaint of an empty form of the same size, both shown, in
+// alternating batches; the median over the rounds of the update's time over the repaint's.
 void BM_MemoryReadoutUpdate(benchmark::State& state) {
   Start();
   auto form = std::make_unique<TMainForm>(nullptr);
   ShowPainted(form.get());
-  for (auto _ : state) {
+  auto empty = std::make_unique<TForm>(nullptr);
+  ShowPainted(empty.get());
+  auto update = [&] {
     form->SmartTimerTimerEvent(nullptr, false);
     Application->ProcessMessages();
     form->Update();
+  };
+  auto repaint = [&] {
+    empty->Invalidate();
+    Application->ProcessMessages();
+    empty->Update();
+  };
+  for (auto _ : state) update();
+  constexpr int kRounds = 20, kBatches = 21;
+  const auto batch = [](auto& Body) {
+    return SecondsOf([&] {
+      for (int i = 0; i < kRounds; ++i) Body();
+    });
+  };
+  std::vector<double> ratios;
+  for (int b = 0; b < kBatches; ++b) {
+    const double u = batch(update);
+    ratios.push_back(u / batch(repaint));
   }
+  state.counters["x_emptyrepaint"] = Median(ratios);
 }
-BENCHMARK(BM_MemoryReadoutUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemoryReadoutUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 double ProcessCpuSeconds() {
   timespec t{};
