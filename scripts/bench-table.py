@@ -5,7 +5,8 @@ baseline timed in the same run. Counters named p<N>_ms and worst_ms are percenti
 calls (the median, p50, and the tail) and the worst call, in milliseconds, for measures whose
 tail matters as much as their mean.
 Programs named bench_*_x measure through a real X server: they run on a virtual one of their own
-(tests/x_session.sh), and are left out, with a note, where Xvfb is not installed."""
+(tests/x_session.sh), and are left out, with a note, where Xvfb is not installed.
+  usage: bench-table.py [BUILD_DIR] [REPORT_DIR]   (REPORT_DIR keeps each program's JSON report)"""
 
 import json
 import os
@@ -75,6 +76,9 @@ def run(program):
 
 def main():
     build = Path(sys.argv[1] if len(sys.argv) > 1 else "build")
+    reports = Path(sys.argv[2]) if len(sys.argv) > 2 else None
+    if reports is not None:
+        reports.mkdir(parents=True, exist_ok=True)
     programs = sorted(p for p in build.glob("bench/*/bench_*") if os.access(p, os.X_OK))
     if not programs:
         sys.exit(f"no benchmark programs under {build}/bench; build first")
@@ -87,8 +91,10 @@ def main():
         if report is None:
             failed.append(program.name)
             continue
+        if reports is not None:
+            (reports / f"{program.name}.json").write_text(json.dumps(report, indent=1))
         for bench in report.get("benchmarks", []):
-            name = bench["name"].removesuffix("/real_time")
+            name = re.sub(r"/(real|manual)_time$", "", bench["name"])
             for counter, value in bench.items():
                 if not isinstance(value, (int, float)):
                     continue
