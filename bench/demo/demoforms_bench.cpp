@@ -1,7 +1,8 @@
 // What a meter demo form left open costs: one tick of the shared tick service with the form's
 // timer swinging its second meter (damping steps, the redraws they cause and the messages that
-// carry them), averaged over the swings. Each form is reported beside one copy of its client
-// area's pixels measured in the same run (x_copy: time per tick / one pixel copy).
+// carry them). Each form is reported beside one copy of its client area's pixels (x_copy: time
+// per tick / one pixel copy), the ticks and the copies timed in alternating batches, so load
+// elsewhere on the machine hits both alike; each figure is the median over the rounds.
 
 #include <benchmark/benchmark.h>
 
@@ -19,23 +20,20 @@
 
 namespace {
 
-// Seconds one copy of Bytes takes, the median of several timed batches.
-double CopySeconds(size_t Bytes) {
-  std::vector<char> from(Bytes, 1), to(Bytes);
-  std::vector<double> batches;
-  constexpr int kRounds = 200;
-  for (int b = 0; b < 7; ++b) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-      std::memcpy(to.data(), from.data(), Bytes);
-      benchmark::DoNotOptimize(to.data());
-      benchmark::ClobberMemory();
-    }
-    batches.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds);
-  }
-  std::sort(batches.begin(), batches.end());
-  return batches[batches.size() / 2];
+// One tick batch covers a whole swing of the slowest timer (180 ticks); a copy batch is long
+// enough to resolve; each figure is the median over kBatches rounds.
+constexpr int kTicks = 180, kCopies = 200, kBatches = 11;
+
+template <class F>
+double SecondsOf(F&& Body) {
+  const auto start = std::chrono::steady_clock::now();
+  Body();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> Values) {
+  std::sort(Values.begin(), Values.end());
+  return Values[Values.size() / 2];
 }
 
 // The program's start-up, once per run (the other benchmarks of this program share it). Its
@@ -54,18 +52,32 @@ void OpenFormTick(benchmark::State& State, const std::string& Button) {
   std::unique_ptr<TForm> form(DemoFactory(Button)(nullptr));
   form->Show();
   Application->ProcessMessages();
-  const auto start = std::chrono::steady_clock::now();
+  const size_t bytes = size_t(form->ClientWidth()) * form->ClientHeight() * 4;
+  std::vector<char> from(bytes, 1), to(bytes);
+  const auto tick_batch = [] {
+    for (int i = 0; i < kTicks; ++i) {
+      TickServiceCallback();
+      Application->ProcessMessages();
+    }
+  };
+  const auto copy_batch = [&] {
+    for (int i = 0; i < kCopies; ++i) {
+      std::memcpy(to.data(), from.data(), bytes);
+      benchmark::DoNotOptimize(to.data());
+      benchmark::ClobberMemory();
+    }
+  };
   for (auto _ : State) {
-    TickServiceCallback();
-    Application->ProcessMessages();
-  }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (State.iterations() > 0) {
-    const double per_tick = seconds / State.iterations();
-    State.counters["ms_per_tick"] = per_tick * 1000;
-    State.counters["x_copy"] =
-        per_tick / CopySeconds(size_t(form->ClientWidth()) * form->ClientHeight() * 4);
+    std::vector<double> ticks, ratios;
+    for (int b = 0; b < kBatches; ++b) {
+      const double tick = SecondsOf(tick_batch) / kTicks;
+      const double copy = SecondsOf(copy_batch) / kCopies;
+      ticks.push_back(tick);
+      ratios.push_back(tick / copy);
+    }
+    State.SetIterationTime(Median(ticks));
+    State.counters["ms_per_tick"] = Median(ticks) * 1000;
+    State.counters["x_copy"] = Median(ratios);
   }
   form.reset();
   Application->ProcessMessages();
@@ -74,11 +86,10 @@ void OpenFormTick(benchmark::State& State, const std::string& Button) {
 const bool kRegistered = [] {
   for (const char* button :
        {"MeterHBtn", "MeterVBtn", "Meter120Btn", "Meter180Btn", "Meter270Btn", "Meter360Btn"}) {
-    // Enough ticks per run to cover several swings of the slowest timer (180 ticks).
     benchmark::RegisterBenchmark((std::string("OpenForm/") + button + "/tick").c_str(),
                                  [button](benchmark::State& State) { OpenFormTick(State, button); })
-        ->Iterations(2000)
-        ->UseRealTime();
+        ->Iterations(1)
+        ->UseManualTime();
   }
   return true;
 }();
