@@ -1,4 +1,5 @@
-// The logic display's costly paths, each reported beside a baseline measured in the same run:
+// The logic display's costly paths, each reported beside a baseline timed in the same run, in
+// batches alternating with the measure's own:
 // - the pattern search over 64000 samples that finds nothing, and loading a 64000-byte data
 //   file, as multiples of one memchr over the 64000-byte buffer (x_memchr);
 // - a full redraw with the whole buffer shown, and one single-sample scroll step, on a
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,23 +24,23 @@
 
 namespace {
 
-using logic_bench::CopySeconds;
+using logic_bench::Baseline;
 using logic_bench::kBufferBytes;
-using logic_bench::MedianSeconds;
+using logic_bench::PixelCopy;
 using logic_bench::RunAgainst;
 using logic_bench::RunTimedCalls;
 using logic_bench::Stage;
 
 const int kSetPlatform = setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-double MemchrSeconds() {
-  std::vector<unsigned char> buffer(kBufferBytes, 1);
-  return MedianSeconds(
-      [&] {
-        benchmark::DoNotOptimize(std::memchr(buffer.data(), 0, buffer.size()));
-        benchmark::ClobberMemory();
-      },
-      2000);
+// One memchr over the whole buffer that finds nothing, in batches of 200.
+Baseline Memchr() {
+  auto buffer = std::make_shared<std::vector<unsigned char>>(kBufferBytes, 1);
+  return {[buffer] {
+            benchmark::DoNotOptimize(std::memchr(buffer->data(), 0, buffer->size()));
+            benchmark::ClobberMemory();
+          },
+          200};
 }
 
 void BM_Memchr(benchmark::State& state) {
@@ -54,8 +56,7 @@ void BM_PatternSearchNoMatch(benchmark::State& state) {
   Stage stage(400, 300, TLogSize::Size8);
   for (int32_t i = 0; i < stage.logic->BufferCount(); ++i) stage.logic->WriteSample(i, 0x55);
   stage.logic->SetMatchValue("11111111");
-  const double baseline = MemchrSeconds();
-  RunAgainst(state, "x_memchr", baseline,
+  RunAgainst(state, "x_memchr", Memchr(),
              [&] { benchmark::DoNotOptimize(stage.logic->NextMatch()); });
 }
 BENCHMARK(BM_PatternSearchNoMatch)->UseRealTime();
@@ -66,8 +67,7 @@ void BM_LoadFile(benchmark::State& state) {
       (std::filesystem::temp_directory_path() / ("logicbench-" + std::to_string(getpid()) + ".psr"))
           .string();
   stage.logic->SaveToFile(file);
-  const double baseline = MemchrSeconds();
-  RunAgainst(state, "x_memchr", baseline,
+  RunAgainst(state, "x_memchr", Memchr(),
              [&] { benchmark::DoNotOptimize(stage.logic->LoadFromFile(file)); });
   std::filesystem::remove(file);
 }
@@ -79,8 +79,7 @@ void BM_FullRedraw(benchmark::State& state) {
   Stage stage(1280, 800, size);
   TLogic& l = *stage.logic;
   stage.ShowWholeBuffer();
-  const double baseline = CopySeconds(l.GetDisplayRect());
-  const double seconds = RunTimedCalls(state, "x_copy", baseline, [&] {
+  const double seconds = RunTimedCalls(state, "x_copy", PixelCopy(l.GetDisplayRect()), [&] {
     l.RefreshDisplay();
     Application->ProcessMessages();
   });
@@ -93,11 +92,11 @@ BENCHMARK(BM_FullRedraw)->Arg(0)->Arg(1)->Arg(2)->UseRealTime();
 void BM_ScrollStep(benchmark::State& state) {
   Stage stage(1280, 800, TLogSize::Size16);
   stage.ShowStepView();
-  const double baseline = CopySeconds(stage.logic->GetDisplayRect());
-  const double seconds = RunTimedCalls(state, "x_copy", baseline, [&] {
-    stage.Step();
-    Application->ProcessMessages();
-  });
+  const double seconds =
+      RunTimedCalls(state, "x_copy", PixelCopy(stage.logic->GetDisplayRect()), [&] {
+        stage.Step();
+        Application->ProcessMessages();
+      });
   state.counters["x_1ms"] = seconds / 1e-3;
 }
 BENCHMARK(BM_ScrollStep)->UseRealTime();

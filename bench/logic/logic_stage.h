@@ -9,11 +9,11 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "library/foundation/tickservice.h"
-#include "median.h"
 #include "platform/forms/forms.h"
 #include "programs/logic/logic.h"
 
@@ -21,36 +21,58 @@ namespace logic_bench {
 
 constexpr int kBufferBytes = 64000;
 
-// One copy of the pixels of Area.
-inline double CopySeconds(const TRect& Area) {
+// A baseline and a measure timed against it: a call of Base, kept as many times in a row as make a
+// batch long enough to resolve.
+struct Baseline {
+  std::function<void()> Base;
+  int Calls;
+};
+
+// One copy of the pixels of Area, in batches of 20.
+inline Baseline PixelCopy(const TRect& Area) {
+  struct Buffers {
+    std::vector<char> from, to;
+  };
   const size_t bytes = size_t(Area.Width()) * Area.Height() * 4;
-  std::vector<char> from(bytes, 1), to(bytes);
-  return MedianSeconds(
-      [&] {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-      },
-      200);
+  auto buffers =
+      std::make_shared<Buffers>(Buffers{std::vector<char>(bytes, 1), std::vector<char>(bytes)});
+  return {[buffers] {
+            std::memcpy(buffers->to.data(), buffers->from.data(), buffers->from.size());
+            benchmark::DoNotOptimize(buffers->to.data());
+            benchmark::ClobberMemory();
+          },
+          20};
 }
 
-// Runs Body once per iteration and reports its time as a multiple of Baseline seconds; returns
-// the seconds per iteration.
-inline double RunAgainst(benchmark::State& State, const char* Counter, double Baseline,
-                         const std::function<void()>& Body) {
-  const auto start = std::chrono::steady_clock::now();
+// Body and the baseline in alternating batches of 10 calls of Body and one batch of the
+// baseline's, so load elsewhere on the machine hits both alike: the median over the rounds of one
+// call of Body over one of the baseline.
+inline double AgainstBaseline(const Baseline& Against, const std::function<void()>& Body) {
+  const auto batch = [](const std::function<void()>& Call, int Calls) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < Calls; ++i) Call();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / Calls;
+  };
+  std::vector<double> ratios;
+  for (int b = 0; b < 11; ++b) {
+    const double body = batch(Body, 10);
+    ratios.push_back(body / batch(Against.Base, Against.Calls));
+  }
+  std::sort(ratios.begin(), ratios.end());
+  return ratios[ratios.size() / 2];
+}
+
+// Runs Body once per iteration, then reports it as a multiple of the baseline (Counter).
+inline void RunAgainst(benchmark::State& State, const char* Counter, const Baseline& Against,
+                       const std::function<void()>& Body) {
   for (auto _ : State) Body();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (State.iterations() == 0) return 0;
-  State.counters[Counter] = seconds / State.iterations() / Baseline;
-  return seconds / State.iterations();
+  State.counters[Counter] = AgainstBaseline(Against, Body);
 }
 
-// Runs Body once per iteration, each call timed on its own, and reports the mean as a multiple of
-// Baseline seconds (Counter) and the single calls' median, 90th and 99th percentile and worst in
-// milliseconds (p50_ms, p90_ms, p99_ms, worst_ms); returns the mean seconds per call.
-inline double RunTimedCalls(benchmark::State& State, const char* Counter, double Baseline,
+// Runs Body once per iteration, each call timed on its own, and reports the single calls'
+// median, 90th and 99th percentile and worst in milliseconds (p50_ms, p90_ms, p99_ms, worst_ms)
+// and Body as a multiple of the baseline (Counter); returns the mean seconds per call.
+inline double RunTimedCalls(benchmark::State& State, const char* Counter, const Baseline& Against,
                             const std::function<void()>& Body) {
   std::vector<double> calls;
   for (auto _ : State) {
@@ -62,8 +84,6 @@ inline double RunTimedCalls(benchmark::State& State, const char* Counter, double
   if (calls.empty()) return 0;
   double total = 0;
   for (const double c : calls) total += c;
-  const double mean = total / double(calls.size());
-  State.counters[Counter] = mean / Baseline;
   std::sort(calls.begin(), calls.end());
   // Nearest rank: the smallest call that Share of all calls do not exceed.
   const auto at = [&](double Share) {
@@ -74,7 +94,8 @@ inline double RunTimedCalls(benchmark::State& State, const char* Counter, double
   State.counters["p90_ms"] = at(0.9);
   State.counters["p99_ms"] = at(0.99);
   State.counters["worst_ms"] = calls.back() * 1e3;
-  return mean;
+  State.counters[Counter] = AgainstBaseline(Against, Body);
+  return total / double(calls.size());
 }
 
 // A shown form holding one logic display of Width x Height with random samples.

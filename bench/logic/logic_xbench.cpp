@@ -19,7 +19,7 @@
 
 namespace {
 
-using logic_bench::CopySeconds;
+using logic_bench::PixelCopy;
 using logic_bench::RunTimedCalls;
 using logic_bench::Stage;
 
@@ -38,8 +38,7 @@ void BM_FullRedrawThroughX(benchmark::State& state) {
   TLogic& l = *stage.logic;
   stage.ShowWholeBuffer();
   Settle();
-  const double baseline = CopySeconds(l.GetDisplayRect());
-  const double seconds = RunTimedCalls(state, "x_copy", baseline, [&] {
+  const double seconds = RunTimedCalls(state, "x_copy", PixelCopy(l.GetDisplayRect()), [&] {
     l.RefreshDisplay();
     Application->ProcessMessages();
     AwaitServer();
@@ -53,12 +52,12 @@ void BM_ScrollStepThroughX(benchmark::State& state) {
   Stage stage(kWidth, kHeight, TLogSize::Size16);
   stage.ShowStepView();
   Settle();
-  const double baseline = CopySeconds(stage.logic->GetDisplayRect());
-  const double seconds = RunTimedCalls(state, "x_copy", baseline, [&] {
-    stage.Step();
-    Application->ProcessMessages();
-    AwaitServer();
-  });
+  const double seconds =
+      RunTimedCalls(state, "x_copy", PixelCopy(stage.logic->GetDisplayRect()), [&] {
+        stage.Step();
+        Application->ProcessMessages();
+        AwaitServer();
+      });
   state.counters["x_1ms"] = seconds / 1e-3;
   const TRect area = stage.logic->GetDisplayRect();
   state.counters["put_x_1ms"] = SharedPutSeconds(area.Width(), area.Height()) / 1e-3;

@@ -1,6 +1,6 @@
 #pragma once
-// The timing every logic benchmark takes its baselines with, free of the library's headers so
-// that the X server's side (xserver.cpp) can use it beside Xlib's.
+// The timing of what the X server alone costs (xserver.cpp), free of the library's headers so that
+// it can be used beside Xlib's.
 
 #include <algorithm>
 #include <chrono>
