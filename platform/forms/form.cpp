@@ -259,11 +259,15 @@ QWidget* TCustomForm::CreateWidget(QWidget*) {
 void TCustomForm::BoundsChanged(const TRect& OldBounds) {
   QWidget* w = Widget();
   if (w != nullptr && !FFollowingWindow) {
-    if (w->x() != Left() || w->y() != Top()) w->move(Left(), Top());
-    if (w->width() != Width() || w->height() != Height()) {
+    // Taken first: the window's move event follows the window at once and would put back the
+    // old size before the resize.
+    const TRect target = BoundsRect();
+    const int width = std::max(target.Width(), 1), height = std::max(target.Height(), 1);
+    if (w->x() != target.Left || w->y() != target.Top) w->move(target.Left, target.Top);
+    if (w->width() != width || w->height() != height) {
       const bool fixed = w->minimumSize() == w->maximumSize();
-      if (fixed) w->setFixedSize(std::max(Width(), 1), std::max(Height(), 1));
-      w->resize(std::max(Width(), 1), std::max(Height(), 1));
+      if (fixed) w->setFixedSize(width, height);
+      w->resize(width, height);
     }
   }
   if (w == nullptr || (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == 0)

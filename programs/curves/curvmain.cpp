@@ -24,8 +24,7 @@ constexpr uint32_t kShowSplash = WM_USER + 1;
 constexpr uint32_t kCloseAfterPress = WM_USER + 2;
 
 constexpr int kPanelWidth = 70;
-// The panel's lowest controls (help and close) end here; the plot keeps at least this width.
-constexpr int kPanelBottom = 418;
+// The plot keeps at least this width in the smallest window.
 constexpr int kMinPlotWidth = 200;
 constexpr TColor kChannelText[4] = {clRed, clBlue, clFuchsia, clGreen};
 // Positions of the curve-type spins and the types they stand for.
@@ -202,8 +201,8 @@ void TcurvForm::Build() {
   CloseBtn->SetDown(true);
   CloseBtn->SetLedOn(true);
   CloseBtn->OnClick = [this](TObject* s) { CloseBtnClick(s); };
-  // Every control of the panel stays reachable.
-  SetMinClientSize(kPanelWidth + kMinPlotWidth, kPanelBottom + 4);
+  // Every control of the panel stays reachable: the close button is its lowest.
+  SetMinClientSize(kPanelWidth + kMinPlotWidth, CloseBtn->Top() + CloseBtn->Height() + 4);
 
   OpenDialog = loader.AddComponent<TOpenDialog>("OpenDialog");
   OpenDialog->SetFilter("Wavorinehs|*.wvr|alle|*.*");

@@ -332,6 +332,27 @@ TEST_F(ControlsTest, SizeMessageIsSynchronousAndMayNest) {
   EXPECT_EQ(p->Height(), 20);
 }
 
+// A shown form that is moved and sized at once takes the new size, no smaller than its minimum
+// client size.
+TEST_F(ControlsTest, AShownFormTakesNewBoundsDownToItsMinimumClientSize) {
+  struct Case {
+    int min_width, min_height, width, height, want_width, want_height;
+  };
+  const Case cases[] = {
+      {0, 0, 150, 120, 150, 120},
+      {200, 180, 150, 120, 200, 180},
+      {200, 180, 300, 100, 300, 180},
+  };
+  Show();
+  for (const Case& c : cases) {
+    form->SetMinClientSize(c.min_width, c.min_height);
+    form->SetBounds(form->Left() + 10, form->Top() + 10, c.width, c.height);
+    Pump();
+    EXPECT_EQ(form->Width(), c.want_width) << c.width << "x" << c.height;
+    EXPECT_EQ(form->Height(), c.want_height) << c.width << "x" << c.height;
+  }
+}
+
 TEST_F(ControlsTest, TimerKeepsFiringWhileAModalFormRuns) {
   TForm dialog(nullptr);
   int ticks = 0;
