@@ -4,16 +4,18 @@
 #include <unistd.h>
 
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QIODevice>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "platform/base/exceptions.h"
@@ -87,27 +89,153 @@ std::string FindInDirectory(const std::string& Dir, const std::string& File) {
   return found;
 }
 
-QSoundEffect* channel = nullptr;  // the process's one channel
-
-// Ends the channel while the sound service it plays through is still there: the service's
-// client library asserts, or touches freed memory, when its connection is torn down under a
-// live stream. Runs as the application object goes; a program that keeps that object to its end
-// leaves through EndBeforeTheSoundEngine instead.
-void TearDownChannel() {
-  QSoundEffect* gone = channel;
-  if (!gone) return;
-  channel = nullptr;
-  gone->stop();
-  delete gone;
-  // The output's parts that were handed to deleteLater go now, not after the service.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+// Reads the header and, when Samples is given, the samples as the file holds them: a data chunk
+// that claims more than the file holds gives what is there. False for anything but a wave file
+// that can be played.
+bool ReadWave(const std::string& Path, TWaveInfo* Info, std::string* Samples) {
+  TWaveInfo w;
+  uint64_t data_at = 0;
+  try {
+    TRegularFile file(Path);
+    unsigned char head[12];
+    if (file.Read(head, sizeof head) < sizeof head) return false;
+    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) return false;
+    // The chunks' headers are read at their offsets; what lies between them is never read.
+    uint64_t at = sizeof head;
+    bool have_format = false;
+    for (int chunks = 0;; ++chunks) {
+      unsigned char ch[8];
+      if (chunks == 1000 || file.ReadAt(at, ch, sizeof ch) < sizeof ch) return false;
+      const uint32_t size = Le32(ch + 4);
+      at += sizeof ch;
+      if (std::memcmp(ch, "data", 4) == 0) {
+        if (!have_format) return false;
+        data_at = at;
+        // A file cut short still plays what it holds.
+        w.DataBytes = static_cast<uint32_t>(
+            std::min<uint64_t>(size, file.Size() - std::min(at, file.Size())));
+        break;
+      }
+      if (std::memcmp(ch, "fmt ", 4) == 0) {
+        // The extensible layout names the true sample format at byte 24.
+        unsigned char f[26] = {};
+        if (size < 16 || file.ReadAt(at, f, std::min<size_t>(size, sizeof f)) < 16) return false;
+        w.FormatTag = Le16(f);
+        w.Channels = Le16(f + 2);
+        w.SampleRate = Le32(f + 4);
+        w.BitsPerSample = Le16(f + 14);
+        w.FloatSamples =
+            w.FormatTag == 3 || (w.FormatTag == 0xFFFE && size >= 26 && Le16(f + 24) == 3);
+        if (w.FormatTag == 0xFFFE && size >= 26 && Le16(f + 24) != 1 && Le16(f + 24) != 3) {
+          return false;
+        }
+        have_format = true;
+      }
+      at += size + (size & 1);
+    }
+    const bool format_ok = w.FormatTag == 1 || w.FormatTag == 3 || w.FormatTag == 0xFFFE;
+    const bool bits_ok = w.FloatSamples ? w.BitsPerSample == 32
+                                        : w.BitsPerSample == 8 || w.BitsPerSample == 16 ||
+                                              w.BitsPerSample == 24 || w.BitsPerSample == 32;
+    if (!format_ok || !bits_ok || w.Channels < 1 || w.Channels > 8 || w.SampleRate < 1000 ||
+        w.SampleRate > 192000 || w.DataBytes < w.Channels * w.BitsPerSample / 8u ||
+        w.DataBytes > kMaxWaveDataBytes) {
+      return false;
+    }
+    if (Samples) {
+      // Whole frames only; a file cut since its size was taken gives what is still there.
+      const uint32_t frame = w.Channels * w.BitsPerSample / 8u;
+      Samples->resize(w.DataBytes / frame * frame);
+      Samples->resize(file.ReadAt(data_at, Samples->data(), Samples->size()) / frame * frame);
+      if (Samples->empty()) return false;
+      w.DataBytes = static_cast<uint32_t>(Samples->size());
+    }
+  } catch (const EInOutError&) {
+    return false;
+  }
+  if (Info) *Info = w;
+  return true;
 }
 
-QSoundEffect* Effect() {
-  if (channel) return channel;
-  channel = new QSoundEffect();
-  qAddPostRoutine(TearDownChannel);
-  return channel;
+// The output's layout for the file's samples; 24-bit samples are widened to 32 bits, which
+// Samples is changed to.
+QAudioFormat OutputFormat(const TWaveInfo& Info, std::string& Samples) {
+  QAudioFormat format;
+  format.setSampleRate(static_cast<int>(Info.SampleRate));
+  format.setChannelCount(Info.Channels);
+  switch (Info.BitsPerSample) {
+    case 8:
+      format.setSampleFormat(QAudioFormat::UInt8);
+      break;
+    case 16:
+      format.setSampleFormat(QAudioFormat::Int16);
+      break;
+    case 24: {
+      std::string wide(Samples.size() / 3 * 4, '\0');
+      for (size_t i = 0, o = 0; i + 3 <= Samples.size(); i += 3, o += 4) {
+        wide[o + 1] = Samples[i];
+        wide[o + 2] = Samples[i + 1];
+        wide[o + 3] = Samples[i + 2];
+      }
+      Samples.swap(wide);
+      format.setSampleFormat(QAudioFormat::Int32);
+      break;
+    }
+    default:
+      format.setSampleFormat(Info.FloatSamples ? QAudioFormat::Float : QAudioFormat::Int32);
+  }
+  return format;
+}
+
+// The samples of one sound as the output reads them; round and round for a loop. At the end
+// of a sound played once the output runs dry and goes idle.
+class TSoundSource : public QIODevice {
+ public:
+  TSoundSource(std::string Samples, bool Loop) : FSamples(std::move(Samples)), FLoop(Loop) {
+    open(QIODevice::ReadOnly);
+  }
+  bool isSequential() const override { return true; }
+  qint64 bytesAvailable() const override {
+    return FLoop ? std::numeric_limits<int32_t>::max()
+                 : static_cast<qint64>(FSamples.size() - FAt) + QIODevice::bytesAvailable();
+  }
+
+ protected:
+  qint64 readData(char* Data, qint64 Max) override {
+    size_t n = 0;
+    while (n < static_cast<size_t>(Max)) {
+      if (FAt == FSamples.size()) {
+        if (!FLoop) break;
+        FAt = 0;
+      }
+      const size_t part = std::min(static_cast<size_t>(Max) - n, FSamples.size() - FAt);
+      std::memcpy(Data + n, FSamples.data() + FAt, part);
+      n += part;
+      FAt += part;
+    }
+    return static_cast<qint64>(n);
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  std::string FSamples;
+  bool FLoop;
+  size_t FAt = 0;
+};
+
+// The process's one channel: a fresh output stream for every sound, so that a stream the sound
+// service has given up on is never played into again.
+struct TChannel {
+  QAudioSink* Sink = nullptr;
+  TSoundSource* Source = nullptr;
+} channel;
+
+void StopChannel() {
+  TChannel gone = channel;
+  channel = {};
+  if (gone.Sink) gone.Sink->stop();
+  delete gone.Sink;
+  delete gone.Source;
 }
 
 // The multimedia library's sound-service engine ends in that library's own exit handler, where
@@ -128,19 +256,18 @@ void EndBeforeTheSoundEngine(int Status, void*) {
 }
 
 // Exit handlers run in the reverse order of their registration, and ours must come before the
-// multimedia library's. That library sets up its engine and the stream's parts only after play()
-// has returned, as the stream goes live and again as it ends, so ours is registered once at the
-// first play and again at the first start and end of a stream, each time coming first.
-void EndFirstAtExit(QSoundEffect* Effect) {
+// multimedia library's. That library sets up its engine as the first stream starts, and parts
+// of it as that stream first runs dry, so ours is registered after each, each time coming first.
+void EndFirstAtExit(QAudioSink* Sink) {
   static bool registered = false;
   if (registered) return;
   registered = true;
   on_exit(EndBeforeTheSoundEngine, nullptr);
-  QObject::connect(Effect, &QSoundEffect::playingChanged, Effect, [Effect] {
-    static bool started = false, ended = false;
-    bool& first = Effect->isPlaying() ? started : ended;
-    if (first) return;
-    first = true;
+  qAddPostRoutine(StopChannel);  // while the engine is still there, for a program that ends so
+  QObject::connect(Sink, &QAudioSink::stateChanged, Sink, [](QAudio::State State) {
+    static bool again = false;
+    if (again || State == QAudio::ActiveState) return;
+    again = true;
     on_exit(EndBeforeTheSoundEngine, nullptr);
   });
 }
@@ -171,84 +298,50 @@ std::string FindSoundFile(const std::string& Name) {
 }
 
 bool ReadWaveInfo(const std::string& Path, TWaveInfo* Info) {
-  TWaveInfo w;
-  try {
-    TRegularFile file(Path);
-    unsigned char head[12];
-    if (file.Read(head, sizeof head) < sizeof head) return false;
-    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) return false;
-    // The chunks' headers are read at their offsets; what lies between them is never read.
-    uint64_t at = sizeof head;
-    bool have_format = false;
-    for (int chunks = 0;; ++chunks) {
-      unsigned char ch[8];
-      if (chunks == 1000 || file.ReadAt(at, ch, sizeof ch) < sizeof ch) return false;
-      const uint32_t size = Le32(ch + 4);
-      at += sizeof ch;
-      if (std::memcmp(ch, "data", 4) == 0) {
-        if (!have_format) return false;
-        // A file cut short still plays what it holds.
-        w.DataBytes = static_cast<uint32_t>(
-            std::min<uint64_t>(size, file.Size() - std::min(at, file.Size())));
-        break;
-      }
-      if (std::memcmp(ch, "fmt ", 4) == 0) {
-        unsigned char f[16];
-        if (size < sizeof f || file.ReadAt(at, f, sizeof f) < sizeof f) return false;
-        w.FormatTag = Le16(f);
-        w.Channels = Le16(f + 2);
-        w.SampleRate = Le32(f + 4);
-        w.BitsPerSample = Le16(f + 14);
-        have_format = true;
-      }
-      at += size + (size & 1);
-    }
-  } catch (const EInOutError&) {
-    return false;
-  }
-  const bool format_ok = w.FormatTag == 1 || w.FormatTag == 3 || w.FormatTag == 0xFFFE;
-  const bool bits_ok = w.BitsPerSample == 8 || w.BitsPerSample == 16 || w.BitsPerSample == 24 ||
-                       w.BitsPerSample == 32;
-  if (!format_ok || !bits_ok || w.Channels < 1 || w.Channels > 8 || w.SampleRate < 1000 ||
-      w.SampleRate > 192000 || w.DataBytes < w.Channels * w.BitsPerSample / 8u ||
-      w.DataBytes > kMaxWaveDataBytes) {
-    return false;
-  }
-  if (Info) *Info = w;
-  return true;
+  return ReadWave(Path, Info, nullptr);
 }
 
 bool SndPlaySound(const std::string& Name, uint32_t Flags) {
   if (!QCoreApplication::instance()) return Name.empty();
-  QSoundEffect* effect = Effect();
-  effect->stop();
+  StopChannel();
   if (Name.empty()) return true;
   const std::string path = FindSoundFile(Name);
   TWaveInfo info;
-  if (path.empty() || !ReadWaveInfo(path, &info)) return false;
-  if (QMediaDevices::audioOutputs().isEmpty()) return false;
-  effect->setSource(QUrl::fromLocalFile(QString::fromStdU16String(PathToUtf16(path))));
+  std::string samples;
+  if (path.empty() || !ReadWave(path, &info, &samples)) return false;
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  const QAudioFormat format = OutputFormat(info, samples);
+  if (device.isNull() || !device.isFormatSupported(format)) return false;
+  const uint64_t sound_us = uint64_t{info.DataBytes} * 8'000'000 /
+                            (uint64_t{info.SampleRate} * info.Channels * info.BitsPerSample);
   const bool loop = (Flags & SND_LOOP) && (Flags & SND_ASYNC);
-  effect->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-  effect->play();
-  EndFirstAtExit(effect);
-  if (Flags & SND_ASYNC) return effect->status() != QSoundEffect::Error;
+  channel.Sink = new QAudioSink(device, format);
+  channel.Source = new TSoundSource(std::move(samples), loop);
+  QAudioSink* sink = channel.Sink;
+  sink->start(channel.Source);
+  // The stream is up, or the sound service refused it: then nothing plays.
+  if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
+    StopChannel();
+    return false;
+  }
+  EndFirstAtExit(sink);
+  if (Flags & SND_ASYNC) return true;
 
-  const uint64_t bytes_per_second =
-      uint64_t{info.SampleRate} * info.Channels * info.BitsPerSample / 8;
-  const int wait_ms = static_cast<int>(uint64_t{info.DataBytes} * 1000 / bytes_per_second) + 2000;
+  // Waits until the output has played the whole sound, or failed.
   QEventLoop wait;
   bool failed = false;
-  auto done = [&] {
-    if (effect->status() == QSoundEffect::Error) failed = true;
-    if (failed || (effect->status() == QSoundEffect::Ready && !effect->isPlaying())) wait.quit();
+  auto check = [&] {
+    if (channel.Sink != sink) return wait.quit();  // a timer's handler played another sound
+    failed = sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError;
+    const bool played = sink->state() != QAudio::ActiveState &&
+                        static_cast<uint64_t>(sink->processedUSecs()) >= sound_us;
+    if (failed || played || sink->state() == QAudio::StoppedState) wait.quit();
   };
-  const auto c1 = QObject::connect(effect, &QSoundEffect::playingChanged, &wait, done);
-  const auto c2 = QObject::connect(effect, &QSoundEffect::statusChanged, &wait, done);
-  QTimer::singleShot(wait_ms, &wait, &QEventLoop::quit);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &wait, check);
+  poll.start(10);
+  QTimer::singleShot(static_cast<int>(sound_us / 1000) + 2000, &wait, &QEventLoop::quit);
   wait.exec(QEventLoop::ExcludeUserInputEvents);
-  QObject::disconnect(c1);
-  QObject::disconnect(c2);
-  effect->stop();
+  if (channel.Sink == sink) StopChannel();
   return !failed;
 }

@@ -17,7 +17,8 @@ struct TWaveInfo {
   uint16_t Channels = 0;
   uint32_t SampleRate = 0;
   uint16_t BitsPerSample = 0;
-  uint32_t DataBytes = 0;  // sample bytes present in the file
+  uint32_t DataBytes = 0;     // sample bytes present in the file
+  bool FloatSamples = false;  // IEEE float samples (format 3, or extensible with that format)
 };
 
 // The path a sound name finds, or empty when there is no such file.
@@ -27,16 +28,20 @@ std::string FindSoundFile(const std::string& Name);
 // larger one (about 25 minutes of CD-quality stereo) is refused rather than read.
 constexpr uint32_t kMaxWaveDataBytes = 256u << 20;
 
-// Reads and checks the RIFF/WAVE header: a format chunk with PCM or float samples of 8 to 32
-// bits, 1 to 8 channels and 1000 to 192000 samples per second, and a data chunk with samples,
-// at most kMaxWaveDataBytes of them. False for anything else (missing, truncated or corrupt
-// files, and anything but a regular file). Only the chunk headers are read.
+// Reads and checks the RIFF/WAVE header: a format chunk with PCM samples of 8, 16, 24 or 32 bits
+// or 32-bit float samples (also in the extensible layout), 1 to 8 channels and 1000 to 192000
+// samples per second, and a data chunk with samples, at most kMaxWaveDataBytes of them; a data
+// chunk that claims more than the file holds counts as the samples present. False for anything
+// else (missing, truncated or corrupt files, and anything but a regular file). Only the chunk
+// headers are read.
 bool ReadWaveInfo(const std::string& Path, TWaveInfo* Info);
 
 // Plays the named wave file once (SND_SYNC: returns when it has ended, SND_ASYNC: returns at
-// once) or repeatedly until the next call (SND_ASYNC | SND_LOOP). An empty name stops any sound
-// and returns True. False, playing nothing, when the file is not found or is no valid wave
-// file, when there is no audio output device, or when there is no Qt application object (the
-// sound is played by the event loop). A synchronous play waits at most the sound's length plus
-// two seconds and keeps timers running meanwhile, but takes no user input.
+// once) or repeatedly until the next call (SND_ASYNC | SND_LOOP); each sound gets an output
+// stream of its own. The samples the file holds are played (see ReadWaveInfo). An empty name
+// stops any sound and returns True. False, playing nothing, when the file is not found or is no
+// valid wave file, when there is no audio output device, when the sound service refuses the
+// stream or fails while a synchronous sound plays, or when there is no Qt application object
+// (the sound is played by the event loop). A synchronous play waits at most the sound's length
+// plus two seconds and keeps timers running meanwhile, but takes no user input.
 bool SndPlaySound(const std::string& Name, uint32_t Flags);

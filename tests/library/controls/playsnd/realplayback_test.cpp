@@ -1,7 +1,8 @@
 // Playback through a real sound server: a PulseAudio of the test's own, with a null sink whose
 // monitor is recorded. A program that plays a file and quits must put the file's samples on the
-// sink and end cleanly every time. PulseAudio is one of the packages the tests need, so a server
-// that cannot be started fails the tests, with its own words.
+// sink and end cleanly every time. PulseAudio is one of the packages the tests need (CI installs
+// it): where it is missing the tests are skipped, saying so, and a server that cannot be started
+// fails them, with its own words.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -125,11 +127,36 @@ size_t SamplesArrived(const std::vector<int16_t>& Recording, const std::vector<i
   return 0;
 }
 
+// How many samples of Sound arrived in Recording unchanged and in one piece, wherever they lie
+// and whatever lies around them (other sounds may come before).
+size_t SamplesFound(const std::vector<int16_t>& Recording, const std::vector<int16_t>& Sound) {
+  constexpr size_t kProbe = 32;
+  if (Sound.size() < kProbe) return 0;
+  const size_t mid = (Sound.size() - kProbe) / 2;
+  const auto probe = Sound.begin() + long(mid);
+  const auto at = std::search(Recording.begin(), Recording.end(), probe, probe + kProbe);
+  if (at == Recording.end()) return 0;
+  const size_t r = size_t(at - Recording.begin());
+  size_t before = 0, after = 0;
+  while (before < mid && before < r && Recording[r - before - 1] == Sound[mid - before - 1]) {
+    ++before;
+  }
+  while (mid + after < Sound.size() && r + after < Recording.size() &&
+         Recording[r + after] == Sound[mid + after]) {
+    ++after;
+  }
+  return before + after;
+}
+
 class RealPlayback : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(access("/usr/bin/pulseaudio", X_OK), 0)
-        << "no /usr/bin/pulseaudio: install the packages of .ci/packages.txt";
+    for (const char* tool : {"/usr/bin/pulseaudio", "/usr/bin/parec", "/usr/bin/pactl"}) {
+      if (access(tool, X_OK) != 0) {
+        GTEST_SKIP() << "no " << tool << " (packages pulseaudio and pulseaudio-utils): "
+                     << "install the packages of .ci/packages.txt to run this test";
+      }
+    }
     char templ[] = "/tmp/orvane-pulse-XXXXXX";
     ASSERT_NE(mkdtemp(templ), nullptr);
     FDir = templ;
@@ -159,6 +186,7 @@ class RealPlayback : public ::testing::Test {
     }
   }
   void TearDown() override {
+    if (FRecorder > 0) Stop(FRecorder);
     if (FServer > 0) Stop(FServer);
     if (!FDir.empty()) std::filesystem::remove_all(FDir);
   }
@@ -179,9 +207,47 @@ class RealPlayback : public ::testing::Test {
     std::ifstream in(FDir + "/probe.log");
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  int PlayAndQuit(const std::string& File) {
-    const pid_t pid = Spawn({SOUNDEXIT_PROBE, File}, Environment(), FDir + "/probe.log");
+  int PlayAndQuit(const std::vector<std::string>& Args) {
+    std::vector<std::string> command = {SOUNDEXIT_PROBE};
+    command.insert(command.end(), Args.begin(), Args.end());
+    const pid_t pid = Spawn(command, Environment(), FDir + "/probe.log");
     return Finish(pid, 10);
+  }
+  // Starts recording the sink's monitor into Recording(). A fresh null sink renders only while
+  // a stream plays into it, so a moment of silence is played first: from then on the recording
+  // follows the clock, and a sound that is not heard shows as silence.
+  void StartRecording() {
+    const std::string recording = FDir + "/monitor.raw";
+    FRecorder =
+        Spawn({"/usr/bin/parec", "-d", std::string(kSink) + ".monitor", "--raw", "--format=s16le",
+               "--rate=8000", "--channels=1", "--latency-msec=20", recording},
+              Environment());
+    ASSERT_GT(FRecorder, 0);
+    const auto started = Clock::now() + std::chrono::seconds(5);
+    while (Command("/usr/bin/pactl list short source-outputs").empty() && Clock::now() < started) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::string silence = WriteSound("silence.wav", std::vector<int16_t>(kRate / 10, 0));
+    const int status = Finish(Spawn({"/usr/bin/paplay", silence}, Environment()), 5);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "paplay: status " << status;
+    const auto running = Clock::now() + std::chrono::seconds(2);
+    while (std::filesystem::file_size(recording) < kRate / 5 && Clock::now() < running) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  std::vector<int16_t> Recording() const { return ReadSamples(FDir + "/monitor.raw"); }
+  // Waits until Arrived(recording) reaches Want, at most two seconds (the sink may still hold
+  // the sound's end for a moment); the last count. Stops the recording.
+  size_t AwaitRecorded(size_t Want,
+                       const std::function<size_t(const std::vector<int16_t>&)>& Arrived) {
+    size_t got = 0;
+    const auto end = Clock::now() + std::chrono::seconds(2);
+    while ((got = Arrived(Recording())) < Want && Clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Stop(FRecorder);
+    FRecorder = -1;
+    return got;
   }
   // The output of a command run against the server in the C locale.
   std::string Command(const std::string& Line) const {
@@ -207,41 +273,70 @@ class RealPlayback : public ::testing::Test {
   }
 
   std::string FDir, FSocket;
-  pid_t FServer = -1;
+  pid_t FServer = -1, FRecorder = -1;
 };
 
 TEST_F(RealPlayback, TheSinkReceivesTheFilesSamples) {
   const std::vector<int16_t> tone = Tone(0.4);
   const std::string file = WriteSound("tone.wav", tone);
-  const std::string recording = FDir + "/monitor.raw";
-  const pid_t recorder =
-      Spawn({"/usr/bin/parec", "-d", std::string(kSink) + ".monitor", "--raw", "--format=s16le",
-             "--rate=8000", "--channels=1", "--latency-msec=20", recording},
-            Environment());
-  ASSERT_GT(recorder, 0);
-  // The recording runs once the server lists the recorder's stream.
-  const auto started = Clock::now() + std::chrono::seconds(5);
-  while (Command("/usr/bin/pactl list short source-outputs").empty() && Clock::now() < started) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-
-  const int status = PlayAndQuit(file);
+  StartRecording();
+  const int status = PlayAndQuit({file});
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  // The sink may still hold the tone's end for a moment.
-  size_t arrived = 0;
-  const auto end = Clock::now() + std::chrono::seconds(2);
-  while ((arrived = SamplesArrived(ReadSamples(recording), tone)) < tone.size() / 2 &&
-         Clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  Stop(recorder);
+  const size_t arrived = AwaitRecorded(
+      tone.size() / 2, [&](const std::vector<int16_t>& r) { return SamplesArrived(r, tone); });
   EXPECT_GE(arrived, tone.size() / 2) << "of " << tone.size() << " samples";
+}
+
+// A data chunk that claims more than the file holds (a copy cut short, a size field left at its
+// maximum): what the file holds is played.
+TEST_F(RealPlayback, AFileThatClaimsMoreSamplesThanItHoldsPlaysWhatItHolds) {
+  const std::vector<int16_t> tone = Tone(0.4);
+  const std::string whole = PcmWave(kRate, tone);
+  const size_t header = whole.size() - tone.size() * 2;
+  const std::vector<int16_t> first_half(tone.begin(), tone.begin() + long(tone.size() / 2));
+  const struct {
+    const char* what;
+    std::string file;
+    std::vector<int16_t> held;
+  } cases[] = {
+      {"cut copy", whole.substr(0, header + first_half.size() * 2), first_half},
+      {"size $FFFFFFF0", std::string(whole).replace(header - 4, 4, "\xF0\xFF\xFF\xFF"), tone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = FDir + "/claims.wav";
+    std::ofstream(path, std::ios::binary) << c.file;
+    StartRecording();
+    const int status = PlayAndQuit({path});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const size_t arrived = AwaitRecorded(c.held.size() / 2, [&](const std::vector<int16_t>& r) {
+      return SamplesArrived(r, c.held);
+    });
+    EXPECT_GE(arrived, c.held.size() / 2) << "of " << c.held.size() << " samples";
+  }
+}
+
+// A burst of quick plays, each cutting off the one before, leaves the sound working: a play a
+// second later is heard, all but its very ends, and says so.
+TEST_F(RealPlayback, APlayAfterABurstOfQuickPlaysIsHeard) {
+  std::vector<int16_t> click(400);
+  for (size_t i = 0; i < click.size(); ++i) click[i] = i % 16 < 8 ? 3000 : -3000;
+  const std::string burst = WriteSound("click.wav", click);
+  const std::vector<int16_t> tone = Tone(0.4);
+  const std::string file = WriteSound("tone.wav", tone);
+  StartRecording();
+  const int status = PlayAndQuit({"--burst", "50", burst, file});
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  const size_t whole = tone.size() * 7 / 8;
+  const size_t found =
+      AwaitRecorded(whole, [&](const std::vector<int16_t>& r) { return SamplesFound(r, tone); });
+  EXPECT_GE(found, whole) << "of " << tone.size() << " samples";
 }
 
 TEST_F(RealPlayback, AProgramThatPlaysAndQuitsEndsCleanlyEveryTime) {
   const std::string file = WriteSound("beep.wav", Tone(0.03));
   for (int run = 0; run < 8; ++run) {
-    const int status = PlayAndQuit(file);
+    const int status = PlayAndQuit({file});
     ASSERT_TRUE(WIFEXITED(status))
         << "run " << run << " ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
         << "; it wrote:\n"
@@ -255,7 +350,7 @@ TEST_F(RealPlayback, WithoutAServerNothingPlaysAndTheProgramEndsCleanly) {
   const std::string file = WriteSound("beep.wav", Tone(0.03));
   Stop(FServer);
   FServer = -1;
-  const int status = PlayAndQuit(file);
+  const int status = PlayAndQuit({file});
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 1);
 }
