@@ -76,12 +76,14 @@ void Run(benchmark::State& state, const Stage& stage, F&& body) {
     stage.CopyPlot();
     Application->ProcessMessages();
   };
-  std::vector<double> ratios, seconds;
+  std::vector<double> ratios, seconds, copies;
   for (int b = 0; b < kBatches; ++b) {
     seconds.push_back(TimeBatch(body));
-    ratios.push_back(seconds.back() / TimeBatch(copy));
+    copies.push_back(TimeBatch(copy));
+    ratios.push_back(seconds.back() / copies.back());
   }
   state.counters["x_plotcopy"] = Median(ratios);
+  state.counters["plotcopy_us"] = Median(copies) * 1e6;
   state.counters["x_16ms"] = Median(seconds) / kFrameSeconds;
 }
 

@@ -70,7 +70,7 @@ void BM_MainFormToFirstPaint(benchmark::State& state) {
   constexpr int kPairsPerBlock = 10, kMostBlocks = 20;
   std::mt19937 rng(3);
   for (auto _ : state) {
-    std::vector<double> ratios, mains;
+    std::vector<double> ratios, mains, empties;
     double last = 0;
     for (int block = 0; block < kMostBlocks; ++block) {
       for (int i = 0; i < kPairsPerBlock; ++i) {
@@ -84,6 +84,7 @@ void BM_MainFormToFirstPaint(benchmark::State& state) {
         }
         ratios.push_back(main / empty);
         mains.push_back(main);
+        empties.push_back(empty);
       }
       const double now = Median(ratios);
       if (block > 0 && std::abs(now - last) <= 0.03 * last) break;
@@ -92,6 +93,7 @@ void BM_MainFormToFirstPaint(benchmark::State& state) {
     state.SetIterationTime(Median(mains));
     state.counters["x_emptyform"] = Median(ratios);
     state.counters["pairs"] = double(ratios.size());
+    state.counters["emptyform_ms"] = Median(empties) * 1e3;
   }
 }
 BENCHMARK(BM_MainFormToFirstPaint)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -116,17 +118,21 @@ void BM_MemoryReadoutUpdate(benchmark::State& state) {
   };
   for (auto _ : state) update();
   constexpr int kRounds = 20, kBatches = 21;
+  // Seconds per call of Body over a batch.
   const auto batch = [](auto& Body) {
     return SecondsOf([&] {
-      for (int i = 0; i < kRounds; ++i) Body();
-    });
+             for (int i = 0; i < kRounds; ++i) Body();
+           }) /
+           kRounds;
   };
-  std::vector<double> ratios;
+  std::vector<double> ratios, repaints;
   for (int b = 0; b < kBatches; ++b) {
     const double u = batch(update);
-    ratios.push_back(u / batch(repaint));
+    repaints.push_back(batch(repaint));
+    ratios.push_back(u / repaints.back());
   }
   state.counters["x_emptyrepaint"] = Median(ratios);
+  state.counters["emptyrepaint_us"] = Median(repaints) * 1e6;
 }
 BENCHMARK(BM_MemoryReadoutUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -68,16 +68,18 @@ void OpenFormTick(benchmark::State& State, const std::string& Button) {
     }
   };
   for (auto _ : State) {
-    std::vector<double> ticks, ratios;
+    std::vector<double> ticks, ratios, copies;
     for (int b = 0; b < kBatches; ++b) {
       const double tick = SecondsOf(tick_batch) / kTicks;
       const double copy = SecondsOf(copy_batch) / kCopies;
       ticks.push_back(tick);
       ratios.push_back(tick / copy);
+      copies.push_back(copy);
     }
     State.SetIterationTime(Median(ticks));
     State.counters["ms_per_tick"] = Median(ticks) * 1000;
     State.counters["x_copy"] = Median(ratios);
+    State.counters["copy_ms"] = Median(copies) * 1000;
   }
   form.reset();
   Application->ProcessMessages();

@@ -161,7 +161,7 @@ void RegisterMeter(const std::string& Name, int Width, int Height,
     // update, and differences of separately taken medians swing with the load by more than the
     // control's own cost.
     PixelCopy copy(Width, Height);
-    std::vector<double> updates, floors, above;
+    std::vector<double> updates, floors, above, copies;
     for (int b = 0; b < kBatches; ++b) {
       areas.clear();
       next = 0;
@@ -171,10 +171,13 @@ void RegisterMeter(const std::string& Name, int Width, int Height,
       updates.push_back(u / c);
       floors.push_back(f / c);
       above.push_back((u - f) / c);
+      copies.push_back(c);
     }
     state.counters["x_memcpy"] = Median(updates);
     state.counters["floor_x_memcpy"] = Median(floors);
     state.counters["above_floor_x_memcpy"] = Median(above);
+    // The copy itself, for reading the ratios back as times.
+    state.counters["memcpy_ns"] = Median(copies) * 1e9;
   })->UseRealTime();
   benchmark::RegisterBenchmark((Name + "/paint").c_str(), [=](benchmark::State& state) {
     Stage<T> stage(Width, Height);

@@ -163,8 +163,8 @@ double Median(std::vector<double> values) {
 }
 
 // Times the body and `wc -l` on a file of the same size in the same loop, their order picked at
-// random each time, and reports the median body / the median wc and the memory the benchmark added
-// at its peak, as a multiple of the file's size.
+// random each time, and reports the median body / the median wc (and each median in ms) and the
+// memory the benchmark added at its peak, as a multiple of the file's size.
 class Ratio {
  public:
   Ratio(const std::string& file, size_t bytes) : FFile(file), FBytes(bytes) {
@@ -191,6 +191,8 @@ class Ratio {
   void NoteMemory(size_t bytes) { FOther = std::max(FOther, bytes); }
   void Report(benchmark::State& state) const {
     state.counters["x_wc_l"] = Median(FBodies) / Median(FWcs);
+    state.counters["body_ms"] = Median(FBodies) * 1e3;
+    state.counters["wc_l_ms"] = Median(FWcs) * 1e3;
     const size_t peak = PeakBytes();
     const size_t added = std::max(peak > FBase ? peak - FBase : 0, FOther);
     state.counters["mem_x_file"] = double(added) / double(FBytes);
