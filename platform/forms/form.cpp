@@ -8,10 +8,24 @@
 #include "platform/forms/dialoghook.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/qtglue.h"
+#include "platform/forms/stdctrls/stdctrls.h"
 #include "platform/forms/window.h"
 #include "platform/forms/wmhints.h"
 
 namespace {
+
+// Sets a flag for the time of a scope.
+class FocusByKeyboard {
+ public:
+  explicit FocusByKeyboard(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
+  ~FocusByKeyboard() { FFlag = FOld; }
+  FocusByKeyboard(const FocusByKeyboard&) = delete;
+  FocusByKeyboard& operator=(const FocusByKeyboard&) = delete;
+
+ private:
+  bool& FFlag;
+  bool FOld;
+};
 
 std::function<void(TCustomForm&)>& PrintHandler() {
   static auto* handler = new std::function<void(TCustomForm&)>(forms_internal::PrintForm);
@@ -468,6 +482,9 @@ void TCustomForm::WndProc(TMessage& Message) {
     case CM_DIALOGKEY: {
       const uint16_t key = uint16_t(Message.WParam);
       const bool shift = GetKeyState(VK_SHIFT) < 0;
+      // Focus moved by the keyboard shows where it went (and an edit entered so has its text
+      // chosen, as typing is then meant to replace it).
+      const FocusByKeyboard by_key(FFocusByKeyboard);
       if (key == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
         SelectNext(FActiveControl, !shift, true);
         Message.Result = 1;
@@ -475,7 +492,8 @@ void TCustomForm::WndProc(TMessage& Message) {
       }
       if (key >= VK_LEFT && key <= VK_DOWN) {
         if (FActiveControl != nullptr) {
-          SelectNext(FActiveControl, key == VK_RIGHT || key == VK_DOWN, false);
+          const bool forward = key == VK_RIGHT || key == VK_DOWN;
+          if (!SelectNextRadioButton(forward)) SelectNext(FActiveControl, forward, false);
           Message.Result = 1;
         }
         return;
@@ -510,6 +528,23 @@ void TCustomForm::SelectNext(TWinControl* Current, bool GoForward, bool CheckTab
       return;
     }
   }
+}
+
+// In a group of radio buttons (those of one parent) the arrows move the choice round the group.
+bool TCustomForm::SelectNextRadioButton(bool GoForward) {
+  auto* current = dynamic_cast<TRadioButton*>(FActiveControl);
+  if (current == nullptr || current->Parent() == nullptr) return false;
+  std::vector<TRadioButton*> group;
+  for (TWinControl* c : current->Parent()->FTabList) {
+    auto* radio = dynamic_cast<TRadioButton*>(c);
+    if (radio != nullptr && (radio == current || radio->CanFocus())) group.push_back(radio);
+  }
+  if (group.size() < 2) return false;
+  const size_t at = size_t(std::find(group.begin(), group.end(), current) - group.begin());
+  TRadioButton* next = group[(at + (GoForward ? 1 : group.size() - 1)) % group.size()];
+  next->SetFocus();
+  if (next->Focused()) next->SetChecked(true);
+  return true;
 }
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {
@@ -552,7 +587,9 @@ void TCustomForm::ApplyFocus() {
   QWidget* w = Widget();
   if (w == nullptr || !w->isVisible()) return;
   QWidget* target = FActiveControl != nullptr ? forms_internal::WidgetOf(FActiveControl) : w;
-  if (target != nullptr && !target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
+  if (target == nullptr || target->hasFocus()) return;
+  if (FFocusByKeyboard) w->setAttribute(Qt::WA_KeyboardFocusChange);
+  target->setFocus(FFocusByKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 void TCustomForm::WindowActivated() {

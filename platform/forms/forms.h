@@ -119,6 +119,7 @@ class TCustomForm : public TWinControl {
   friend struct FormAccess;
   void FocusControl(TWinControl* Control);
   void ApplyFocus();
+  bool SelectNextRadioButton(bool GoForward);
   void CloseModal();
   void PlaceWindow();
   void ApplyWindowFlags();
@@ -137,6 +138,7 @@ class TCustomForm : public TWinControl {
   TWinControl* FActiveControl = nullptr;
   TWinControl* FFocusRequest = nullptr;
   bool FChangingFocus = false;
+  bool FFocusByKeyboard = false;  // the focus moves by Tab or an arrow key
   bool FCreated = false;
   bool FPlaced = false;
   // While the form takes its bounds from what the window system did to its window, they are not

@@ -1,9 +1,12 @@
 #include "platform/forms/msgbox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -96,6 +99,12 @@ int ShowBox(const std::string& Text, const std::string& Caption, unsigned Icon,
     map.emplace_back(box.addButton(QString::fromLatin1(b.text), QMessageBox::ActionRole), b.result);
   }
   if (!map.empty()) box.setDefaultButton(static_cast<QPushButton*>(map.front().first));
+  // Sized to its text alone, a box with a short text would have its title cut by the frame.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(forms_internal::MessageBoxWidthFor(Caption, box.font()), 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.exec();
   for (auto& [button, result] : map) {
     if (box.clickedButton() == button) return result;
@@ -104,6 +113,16 @@ int ShowBox(const std::string& Text, const std::string& Caption, unsigned Icon,
 }
 
 }  // namespace
+
+namespace forms_internal {
+
+int MessageBoxWidthFor(const std::string& Caption, const QFont& TitleFont) {
+  // The window frame's buttons and margins beside the title.
+  constexpr int kFrameButtons = 110;
+  return QFontMetrics(TitleFont).horizontalAdvance(ToQt(Caption)) + kFrameButtons;
+}
+
+}  // namespace forms_internal
 
 TDialogHook SetDialogHook(TDialogHook NewHook) { return std::exchange(Hook(), std::move(NewHook)); }
 

@@ -9,6 +9,7 @@
 
 #include "platform/forms/input.h"
 
+class QFont;
 class QKeyEvent;
 class QWidget;
 
@@ -58,5 +59,9 @@ QWidget* DialogParent();
 
 // The scroll code (SB_LINEUP .. SB_BOTTOM) of a scroll bar's step action; -1 for any other action.
 int ScrollCodeOfStep(int SliderAction);
+
+// The least width of a message box whose window title is Caption (in TitleFont): the title and
+// the frame's buttons beside it.
+int MessageBoxWidthFor(const std::string& Caption, const QFont& TitleFont);
 
 }  // namespace forms_internal

@@ -612,3 +612,94 @@ TEST(FormImageTest, PushButtonCornersShowTheFormBeneath) {
   EXPECT_EQ(image->Canvas()->Pixels(left + button->Width() - 1, top + button->Height() - 1), clRed);
   EXPECT_NE(image->Canvas()->Pixels(left + button->Width() / 2, top + button->Height() / 2), clRed);
 }
+
+namespace {
+
+// The keyboard on a form of standard controls, as a user meets it: every Tab shows where the
+// focus went, an edit entered by Tab has its text chosen so that typing replaces it, and the
+// arrow keys move the choice inside a radio group.
+class KeyboardFocusTest : public FormTest {
+ protected:
+  void SetUp() override {
+    button = new TButton(form);
+    button->SetParent(form);
+    button->SetBounds(10, 10, 90, 25);
+    button->SetCaption("Button");
+    check = new TCheckBox(form);
+    check->SetParent(form);
+    check->SetBounds(10, 45, 120, 20);
+    check->SetCaption("Check");
+    group = new TRadioGroup(form);
+    group->SetParent(form);
+    group->SetBounds(10, 75, 150, 90);
+    group->SetCaption("Group");
+    group->Items()->Add("one");
+    group->Items()->Add("two");
+    group->Items()->Add("three");
+    group->SetItemIndex(0);
+    edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(10, 175, 120, 22);
+    edit->SetText("Text 2");
+    ShowForm();
+    button->SetFocus();
+    Pump();
+  }
+  std::unique_ptr<TBitmap> Picture() {
+    Pump();
+    return form->GetFormImage();
+  }
+  static bool Same(const TBitmap& A, const TBitmap& B, const TRect& R) {
+    for (int y = R.Top; y < R.Bottom; ++y)
+      for (int x = R.Left; x < R.Right; ++x)
+        if (A.Canvas()->Pixels(x, y) != B.Canvas()->Pixels(x, y)) return false;
+    return true;
+  }
+  TButton* button = nullptr;
+  TCheckBox* check = nullptr;
+  TRadioGroup* group = nullptr;
+  TEdit* edit = nullptr;
+};
+
+TEST_F(KeyboardFocusTest, TabShowsTheFocusOnEachControl) {
+  // Focused from code (as a form starts), the button shows no mark yet.
+  const auto before = Picture();
+  KeyPress(VK_TAB);
+  ASSERT_TRUE(check->Focused());
+  const auto on_check = Picture();
+  EXPECT_FALSE(Same(*before, *on_check, check->BoundsRect())) << "no focus mark on the check box";
+  KeyPress(VK_TAB, "", {ssShift});
+  ASSERT_TRUE(button->Focused());
+  const auto on_button = Picture();
+  EXPECT_FALSE(Same(*before, *on_button, button->BoundsRect())) << "no focus mark on the button";
+  EXPECT_TRUE(Same(*before, *on_button, check->BoundsRect())) << "the check box kept its mark";
+}
+
+TEST_F(KeyboardFocusTest, ArrowsMoveTheChoiceInsideARadioGroup) {
+  KeyPress(VK_TAB);
+  KeyPress(VK_TAB);
+  ASSERT_TRUE(group->Buttons(0)->Focused());
+  KeyPress(VK_DOWN);
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_TRUE(group->Buttons(1)->Focused());
+  KeyPress(VK_DOWN);
+  KeyPress(VK_DOWN);
+  EXPECT_EQ(group->ItemIndex(), 0);  // round to the first
+  KeyPress(VK_UP);
+  EXPECT_EQ(group->ItemIndex(), 2);
+  // Tab leaves the group for the next control.
+  KeyPress(VK_TAB);
+  EXPECT_TRUE(edit->Focused());
+}
+
+TEST_F(KeyboardFocusTest, TabIntoAnEditChoosesItsTextSoThatTypingReplacesIt) {
+  edit->SetFocus();
+  KeyPress(VK_TAB, "", {ssShift});
+  KeyPress(VK_TAB);
+  ASSERT_TRUE(edit->Focused());
+  KeyPress('Q', "Q");
+  Pump();
+  EXPECT_EQ(edit->Text(), "Q");
+}
+
+}  // namespace
