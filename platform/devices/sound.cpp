@@ -327,15 +327,17 @@ bool SndPlaySound(const std::string& Name, uint32_t Flags) {
   EndFirstAtExit(sink);
   if (Flags & SND_ASYNC) return true;
 
-  // Waits until the output has played the whole sound, or failed.
+  // Waits until the output has played the whole sound; a sound that stalls or fails on the way
+  // was not played. Another sound started meanwhile (by a timer's handler) cuts this one off.
   QEventLoop wait;
-  bool failed = false;
+  bool played = false, cut_off = false;
   auto check = [&] {
-    if (channel.Sink != sink) return wait.quit();  // a timer's handler played another sound
-    failed = sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError;
-    const bool played = sink->state() != QAudio::ActiveState &&
-                        static_cast<uint64_t>(sink->processedUSecs()) >= sound_us;
-    if (failed || played || sink->state() == QAudio::StoppedState) wait.quit();
+    cut_off = channel.Sink != sink;
+    const bool failed =
+        !cut_off && sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError;
+    played = !cut_off && !failed && sink->state() != QAudio::ActiveState &&
+             static_cast<uint64_t>(sink->processedUSecs()) >= sound_us;
+    if (cut_off || failed || played || sink->state() == QAudio::StoppedState) wait.quit();
   };
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &wait, check);
@@ -343,5 +345,5 @@ bool SndPlaySound(const std::string& Name, uint32_t Flags) {
   QTimer::singleShot(static_cast<int>(sound_us / 1000) + 2000, &wait, &QEventLoop::quit);
   wait.exec(QEventLoop::ExcludeUserInputEvents);
   if (channel.Sink == sink) StopChannel();
-  return !failed;
+  return played || cut_off;
 }

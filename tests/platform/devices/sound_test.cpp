@@ -22,12 +22,20 @@ struct WaveFormat {
   bool data = true;
   uint32_t dataBytes = 64;
   bool junkFirst = false;
+  uint16_t subFormat = 0;  // the extensible layout's true format when not 0
 };
 
 std::string MakeWave(const WaveFormat& w) {
   std::string chunks;
   if (w.junkFirst) chunks += RiffChunk("LIST", "abc");  // odd size: padded
-  if (w.format) chunks += RiffChunk("fmt ", WaveFormatBody(w.tag, w.channels, w.rate, w.bits));
+  if (w.format) {
+    std::string body = WaveFormatBody(w.tag, w.channels, w.rate, w.bits);
+    if (w.subFormat) {
+      body += LittleEndian(22, 2) + LittleEndian(w.bits, 2) + LittleEndian(0, 4) +
+              LittleEndian(w.subFormat, 2) + std::string(14, '\x01');
+    }
+    chunks += RiffChunk("fmt ", body);
+  }
   if (w.data) chunks += RiffChunk("data", std::string(w.dataBytes, '\x10'));
   std::string file = RiffWave(chunks);
   file.replace(0, 4, w.riff);
@@ -91,6 +99,10 @@ TEST_F(Sound, WaveHeadersAreChecked) {
       {"a chunk before the format", {.junkFirst = true}, true},
       {"8-bit stereo", {.channels = 2, .bits = 8}, true},
       {"float", {.tag = 3, .bits = 32}, true},
+      {"16-bit float", {.tag = 3, .bits = 16}, false},
+      {"extensible PCM", {.tag = 0xFFFE, .bits = 24, .subFormat = 1}, true},
+      {"extensible float", {.tag = 0xFFFE, .bits = 32, .subFormat = 3}, true},
+      {"extensible compressed", {.tag = 0xFFFE, .bits = 16, .subFormat = 2}, false},
       {"not RIFF", {.riff = "RIFX"}, false},
       {"not WAVE", {.wave = "AVI "}, false},
       {"no format", {.format = false}, false},
@@ -121,6 +133,10 @@ TEST_F(Sound, WaveHeadersAreChecked) {
   WriteFile(FRoot + "/cut.wav", whole.substr(0, whole.size() - 10));
   ASSERT_TRUE(ReadWaveInfo(FRoot + "/cut.wav", &info));
   EXPECT_EQ(info.DataBytes, 54u);
+  // A size field left at its maximum counts as the samples present.
+  WriteFile(FRoot + "/huge.wav", std::string(whole).replace(40, 4, "\xF0\xFF\xFF\xFF"));
+  ASSERT_TRUE(ReadWaveInfo(FRoot + "/huge.wav", &info));
+  EXPECT_EQ(info.DataBytes, 64u);
   EXPECT_FALSE(ReadWaveInfo(FRoot + "/missing.wav", &info));
   // Samples beyond what the player holds in memory: the file (sparse) is refused, not read.
   WriteFile(FRoot + "/long.wav", MakeWave({.dataBytes = 64}).replace(40, 4, "\x01\x00\x00\x10"));

@@ -316,6 +316,44 @@ TEST_F(RealPlayback, AFileThatClaimsMoreSamplesThanItHoldsPlaysWhatItHolds) {
   }
 }
 
+// Every sample layout the player takes is heard: the sink (16-bit) receives the tone, loud.
+TEST_F(RealPlayback, EachSampleLayoutIsHeard) {
+  const std::vector<int16_t> tone = Tone(0.3);
+  const struct {
+    const char* what;
+    uint16_t tag, bits;
+    std::string (*sample)(int16_t);
+  } layouts[] = {
+      {"8-bit", 1, 8, [](int16_t v) { return std::string(1, static_cast<char>((v >> 8) + 128)); }},
+      {"24-bit", 1, 24, [](int16_t v) { return LittleEndian(static_cast<uint32_t>(v) << 8, 3); }},
+      {"32-bit", 1, 32, [](int16_t v) { return LittleEndian(static_cast<uint32_t>(v) << 16, 4); }},
+      {"float", 3, 32,
+       [](int16_t v) {
+         const float f = v / 32768.0f;
+         uint32_t bits;
+         std::memcpy(&bits, &f, 4);
+         return LittleEndian(bits, 4);
+       }},
+  };
+  for (const auto& l : layouts) {
+    SCOPED_TRACE(l.what);
+    std::string data;
+    for (int16_t v : tone) data += l.sample(v);
+    const std::string path = FDir + "/layout.wav";
+    std::ofstream(path, std::ios::binary) << RiffWave(
+        RiffChunk("fmt ", WaveFormatBody(l.tag, 1, kRate, l.bits)) + RiffChunk("data", data));
+    StartRecording();
+    const int status = PlayAndQuit({path});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // Loud samples, as many as half the tone has.
+    const size_t loud = AwaitRecorded(tone.size() / 4, [](const std::vector<int16_t>& r) {
+      return size_t(
+          std::count_if(r.begin(), r.end(), [](int16_t v) { return std::abs(v) > 4000; }));
+    });
+    EXPECT_GE(loud, tone.size() / 4) << "of " << tone.size() << " samples";
+  }
+}
+
 // A burst of quick plays, each cutting off the one before, leaves the sound working: a play a
 // second later is heard, all but its very ends, and says so.
 TEST_F(RealPlayback, APlayAfterABurstOfQuickPlaysIsHeard) {
