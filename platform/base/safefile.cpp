@@ -111,6 +111,14 @@ bool SafeWriteFile(const std::string& Path, const std::string& Data) {
   const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0600);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, Data);
+  // A file replaced by another account (root, a member of its group) stays its owner's, or the
+  // owner's next write would be refused. Only root may give a file away; others still keep the
+  // group where they belong to it. What cannot be kept is no reason to lose the data, so a
+  // refusal leaves the writer's own. The mode comes after: a change of owner clears set-id bits.
+  if (ok && exists && (st.st_uid != geteuid() || st.st_gid != getegid()) &&
+      fchown(fd, st.st_uid, st.st_gid) != 0) {
+    (void)!fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+  }
   if (ok) ok = fchmod(fd, mode) == 0;
   if (ok && kSyncFiles) ok = fsync(fd) == 0;
   if (close(fd) != 0) ok = false;

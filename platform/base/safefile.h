@@ -4,8 +4,10 @@
 
 #include <string>
 
-// Writes `data` as the whole content of `path`. An existing file keeps its permission bits, and a
-// symbolic link keeps pointing at the file it names, which is the one replaced. Refuses (False) a
+// Writes `data` as the whole content of `path`. An existing file keeps its permission bits, its
+// owner and its group (as far as the writer may set them: only root gives a file to another
+// account; others keep the group where they belong to it), and a symbolic link keeps pointing at
+// the file it names, which is the one replaced. Refuses (False) a
 // target that exists but is not a regular writable file. On any failure the old file is untouched
 // and no temporary file is left behind. Temporary files that an earlier, killed writer left beside
 // the same target are removed first. While it is written the temporary file is open to its owner

@@ -1,6 +1,7 @@
 #include "platform/base/safefile.h"
 
 #include <dirent.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -104,6 +105,47 @@ TEST_F(SafeFile, RefusesWhatItCannotReplaceAndLeavesTheOldFile) {
   }));
   EXPECT_EQ(Read(file), "old");
   EXPECT_EQ(Entries(), 1u);
+}
+
+// A file saved over by another account stays its owner's: root keeps its owner and group, a
+// member of its group who is not its owner keeps the group; the mode, set-id and sticky bits
+// included, stays in every case.
+TEST_F(SafeFile, ReplacedFileKeepsItsOwnerGroupAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "making files of other accounts needs root";
+  constexpr uid_t kNobody = 65534, kOther = 65533;
+  constexpr gid_t kShared = 65530;
+  const struct {
+    const char* name;
+    uid_t writer;  // 0: root
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    uid_t owner_after;
+  } cases[] = {
+      {"root over a user's file", 0, kNobody, kNobody, 06750, kNobody},
+      {"root over a shared file", 0, kOther, kShared, 01664, kOther},
+      {"a group member over another's file", kNobody, kOther, kShared, 02664, kNobody},
+  };
+  ASSERT_EQ(chown(FDir.c_str(), kNobody, kNobody), 0);  // the group member renames in it
+  for (const auto& c : cases) {
+    const fs::path file = FDir / "owned.dat";
+    ASSERT_TRUE(SafeWriteFile(file, "old"));
+    ASSERT_EQ(chown(file.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+    EXPECT_TRUE(WritesInChild([&] {
+      const gid_t groups[] = {kShared};
+      if (c.writer != 0 &&
+          (setgroups(1, groups) != 0 || setgid(c.writer) != 0 || setuid(c.writer) != 0))
+        return false;
+      return SafeWriteFile(file, "new");
+    })) << c.name;
+    EXPECT_EQ(Read(file), "new") << c.name;
+    struct stat st {};
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, c.owner_after) << c.name;
+    EXPECT_EQ(st.st_gid, c.group) << c.name;
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+  }
 }
 
 // Whoever watches the folder while a large file is written never sees its new content in a
