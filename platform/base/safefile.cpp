@@ -69,8 +69,9 @@ void RemoveStaleTemps(const std::string& Dir, const std::string& Base) {
   closedir(d);
 }
 
-// The permission bits a new file gets (0666 less the umask). The umask is read, not set and put
-// back, which would race with other threads creating files; 0600 when it cannot be read.
+}  // namespace
+
+// The umask is read, not set and put back, which would race with other threads creating files.
 mode_t NewFileMode() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -81,8 +82,6 @@ mode_t NewFileMode() {
   }
   return 0600;
 }
-
-}  // namespace
 
 bool SafeWriteFile(const std::string& Path, const std::string& Data) {
   if (Path.empty()) return false;

@@ -2,6 +2,8 @@
 // Replacing a file without ever leaving it half written: the data goes into a temporary file
 // beside the target, is flushed to disk, and is renamed over the target in one step.
 
+#include <sys/types.h>
+
 #include <string>
 
 // Writes `data` as the whole content of `path`. An existing file keeps its permission bits, its
@@ -14,3 +16,6 @@
 // alone (and never to more than the final file will be); it gets the final permission bits, those
 // of the old file or for a new file 0666 less the umask, just before the rename.
 bool SafeWriteFile(const std::string& Path, const std::string& Data);
+
+// The permission bits a new file gets: 0666 less the umask (0600 when the umask cannot be read).
+mode_t NewFileMode();

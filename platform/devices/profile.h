@@ -15,10 +15,12 @@
 //
 // Every call reads the file anew and writes it back at once: nothing is cached, nothing held open.
 // Writes go to a temporary file in the same directory that is then renamed over the file, so a
-// failed write leaves the old file whole and a reader never sees a half-written one. Writers, in
+// failed write leaves the old file whole and a reader never sees a half-written one; the new file
+// keeps the old one's mode, and its owner and group as far as the writer may set them. Writers, in
 // this process or others, take turns through a lock on the file ".<name>.lock" beside it, held from
 // reading to renaming, so none loses another's change; one that cannot have it within seconds
-// fails.
+// fails. Only those who may write the file may open its lock file, so no one else can hold up its
+// writers; anything but a regular file at the lock name fails a write at once.
 
 #include <string>
 

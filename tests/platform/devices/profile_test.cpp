@@ -1,10 +1,15 @@
 #include "platform/devices/profile.h"
 
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "platform/devices/config.h"
+#include "tests/bounded_child.h"
 #include "tests/platform/devices/devices_fixture.h"
 
 namespace {
@@ -276,10 +281,11 @@ TEST_F(Profile, KeepsTheModeOfAnExistingFile) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
-// Two processes write 200 entries each into one file at the same time while a third reads it:
-// every entry is there at the end, and no read ever finds the file without its first entry.
-TEST_F(Profile, WritersInSeveralProcessesLoseNothing) {
-  const std::string file = Path("shared.ini");
+// Two processes start writing 200 entries each into one file at the same time (each first
+// running Become, which may change its account) while this one reads it. Whether every write
+// succeeded, every entry is there at the end, and no read ever found the file without its first
+// entry.
+void WriteAtOnceWhileReading(const std::string& file, const std::function<bool()>& become) {
   ASSERT_TRUE(ProfileWrite("Keep", "marker", "yes", file));
   constexpr int kWriters = 2, kEntries = 200;
   auto key = [](int writer, int i) {
@@ -295,8 +301,8 @@ TEST_F(Profile, WritersInSeveralProcessesLoseNothing) {
       close(start[1]);
       char c;
       (void)!read(start[0], &c, 1);  // returns once the parent closes its end
-      bool ok = true;
-      for (int i = 0; i < kEntries; ++i) {
+      bool ok = become();
+      for (int i = 0; i < kEntries && ok; ++i) {
         ok = ProfileWrite(section(i), key(w, i), std::to_string(i), file) && ok;
       }
       _exit(ok ? 0 : 1);
@@ -323,6 +329,185 @@ TEST_F(Profile, WritersInSeveralProcessesLoseNothing) {
     }
   }
   EXPECT_EQ(found, kWriters * kEntries);
+}
+
+TEST_F(Profile, WritersInSeveralProcessesLoseNothing) {
+  WriteAtOnceWhileReading(Path("shared.ini"), [] { return true; });
+}
+
+// --- The writers' lock file -----------------------------------------------------------------
+
+// A FIFO at the lock name would hold the opening for ever; nothing but a regular file is taken
+// there: the write fails within the lock's own time limit and the file keeps what it had.
+TEST_F(Profile, AnythingButAFileAtTheLockNameFailsTheWriteAtOnce) {
+  const std::string file = Path("locked.ini"), lock = Path(".locked.ini.lock");
+  const std::string elsewhere = Path("elsewhere");
+  WriteFile(elsewhere, "x");
+  const struct {
+    const char* name;
+    std::function<int()> make;
+  } kinds[] = {
+      {"a FIFO", [&] { return mkfifo(lock.c_str(), 0666); }},
+      {"a folder", [&] { return mkdir(lock.c_str(), 0777); }},
+      {"a symbolic link", [&] { return symlink(elsewhere.c_str(), lock.c_str()); }},
+  };
+  for (const auto& k : kinds) {
+    WriteFile(file, "[S]\r\nk=v\r\n");
+    std::filesystem::remove(lock);
+    ASSERT_EQ(k.make(), 0) << k.name;
+    const bounded_child::TEnd end =
+        bounded_child::Run([&] { return ProfileWrite("S", "k", "w", file) ? 1 : 0; }, 10);
+    EXPECT_TRUE(end.Exited && end.Code == 0) << k.name << ": " << bounded_child::Describe(end);
+    EXPECT_EQ(ReadFile(file), "[S]\r\nk=v\r\n") << k.name;
+    EXPECT_EQ(ReadFile(elsewhere), "x") << k.name;
+  }
+}
+
+// Files of other accounts: the tests run as root here, which may make them and act as them.
+class ProfileAccounts : public Profile {
+ protected:
+  static constexpr uid_t kUser = 65534, kStranger = 65533;
+
+  void SetUp() override {
+    Profile::SetUp();
+    if (geteuid() != 0) GTEST_SKIP() << "acting as other accounts needs root";
+    // The user's own folder, which others may look into.
+    ASSERT_EQ(chmod(FRoot.c_str(), 0755), 0);
+    FHome = Path("home");
+    ASSERT_EQ(mkdir(FHome.c_str(), 0755), 0);
+    ASSERT_EQ(chown(FHome.c_str(), kUser, kUser), 0);
+  }
+
+  // A file of the user's with that mode.
+  std::string UserFile(const std::string& name, const std::string& text, mode_t mode) const {
+    const std::string file = FHome + "/" + name;
+    WriteFile(file, text);
+    EXPECT_EQ(chown(file.c_str(), kUser, kUser), 0);
+    EXPECT_EQ(chmod(file.c_str(), mode), 0);
+    return file;
+  }
+
+  static bool Become(uid_t uid) {
+    return setgroups(0, nullptr) == 0 && setgid(uid) == 0 && setuid(uid) == 0;
+  }
+
+  // Whether the write, made as that account in a child process, succeeded there in time.
+  static bool WritesAs(uid_t uid, const std::string& file, const std::string& value) {
+    const bounded_child::TEnd end = bounded_child::Run(
+        [&] { return Become(uid) && ProfileWrite("S", "k", value, file) ? 0 : 1; }, 20);
+    EXPECT_TRUE(end.Exited) << bounded_child::Describe(end);
+    return end.Exited && end.Code == 0;
+  }
+
+  static struct stat Stat(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+    return st;
+  }
+
+  std::string FHome;
+};
+
+// Whoever can open the lock file can hold it and so stop every writer. Another account that may
+// read the user's file but not write it tries to take the lock and keep it; the user's write
+// still goes through.
+TEST_F(ProfileAccounts, AnAccountThatMayNotWriteTheFileCannotHoldItsLock) {
+  const std::string file = UserFile("own.ini", "[S]\r\nk=v\r\n", 0644);
+  ASSERT_TRUE(WritesAs(kUser, file, "1"));  // makes the lock file
+  const std::string lock = FHome + "/.own.ini.lock";
+  int got[2], done[2];
+  ASSERT_EQ(pipe(got), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    close(done[1]);
+    int fd = -1;
+    if (Become(kStranger)) {
+      fd = open(lock.c_str(), O_RDWR | O_NONBLOCK);
+      if (fd < 0) fd = open(lock.c_str(), O_RDONLY | O_NONBLOCK);
+    }
+    char held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+    (void)!write(got[1], &held, 1);
+    (void)!read(done[0], &held, 1);  // keeps the lock until the parent closes its end
+    _exit(0);
+  }
+  ASSERT_GT(holder, 0);
+  close(got[1]);
+  close(done[0]);
+  char held = '?';
+  ASSERT_EQ(read(got[0], &held, 1), 1);
+  EXPECT_EQ(held, 'n') << "another account holds the lock";
+  EXPECT_TRUE(WritesAs(kUser, file, "2"));
+  close(done[1]);
+  waitpid(holder, nullptr, 0);
+  close(got[0]);
+  EXPECT_EQ(ProfileRead("S", "k", "", file), "2");
+  // Nor does such an account leave a lock file of its own beside the file.
+  const std::string other = UserFile("other.ini", "[S]\r\nk=v\r\n", 0644);
+  EXPECT_FALSE(WritesAs(kStranger, other, "x"));
+  EXPECT_FALSE(std::filesystem::exists(FHome + "/.other.ini.lock"));
+}
+
+// The lock file grants read and write to each class that may write the INI file, and nothing
+// else, whatever an older version left there; it is the INI file's owner's.
+TEST_F(ProfileAccounts, LockFileLetsInExactlyThoseWhoMayWriteTheFile) {
+  const struct {
+    const char* name;
+    mode_t file;
+    uid_t old_owner;  // of a lock file already there
+    mode_t old_mode;  // 0: none there
+    mode_t lock;      // the lock file's mode after the user's write
+  } cases[] = {
+      {"private", 0644, 0, 0, 0600},
+      {"owner only", 0600, 0, 0, 0600},
+      {"group writes", 0664, 0, 0, 0660},
+      {"group writes, others read", 0624, 0, 0, 0660},
+      {"everyone writes", 0666, 0, 0, 0666},
+      {"the user's own, loose", 0644, kUser, 0666, 0600},
+      {"root's, by an older version", 0644, 0, 0644, 0600},
+      {"root's, shared file", 0664, 0, 0644, 0660},
+      {"a stranger's, writable", 0644, kStranger, 0666, 0600},
+  };
+  const std::string lock = FHome + "/.modes.ini.lock";
+  for (const auto& c : cases) {
+    const std::string file = UserFile("modes.ini", "[S]\r\nk=v\r\n", c.file);
+    std::filesystem::remove(lock);
+    if (c.old_mode) {
+      WriteFile(lock, "");
+      ASSERT_EQ(chown(lock.c_str(), c.old_owner, c.old_owner), 0);
+      ASSERT_EQ(chmod(lock.c_str(), c.old_mode), 0);
+    }
+    EXPECT_TRUE(WritesAs(kUser, file, "new")) << c.name;
+    EXPECT_EQ(ProfileRead("S", "k", "", file), "new") << c.name;
+    const struct stat st = Stat(lock);
+    EXPECT_EQ(st.st_mode & 07777, c.lock) << c.name;
+    EXPECT_EQ(st.st_uid, kUser) << c.name;
+    EXPECT_EQ(st.st_gid, kUser) << c.name;
+  }
+}
+
+// A write as root leaves the user's file and its lock file the user's, so the user's own next
+// write goes through as before.
+TEST_F(ProfileAccounts, RootWritingAUsersFileLeavesItTheUsers) {
+  const std::string file = UserFile("mine.ini", "[S]\r\nk=v\r\n", 0640);
+  ASSERT_TRUE(ProfileWrite("S", "k", "by root", file));
+  EXPECT_EQ(Stat(file).st_uid, kUser);
+  EXPECT_EQ(Stat(file).st_gid, kUser);
+  EXPECT_EQ(Stat(file).st_mode & 07777, 0640u);
+  EXPECT_EQ(Stat(FHome + "/.mine.ini.lock").st_uid, kUser);
+  EXPECT_TRUE(WritesAs(kUser, file, "by the user"));
+  EXPECT_EQ(ProfileRead("S", "k", "", file), "by the user");
+}
+
+// Writers that find a lock file an older version left under root replace it; one waiting on the
+// old file meanwhile starts again on the new one, so neither loses the other's entries.
+TEST_F(ProfileAccounts, WritersReplacingAnOldLockFileLoseNothing) {
+  const std::string file = UserFile("shared.ini", "", 0644);
+  const std::string lock = FHome + "/.shared.ini.lock";
+  WriteFile(lock, "");
+  ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+  WriteAtOnceWhileReading(file, [] { return Become(kUser); });
+  EXPECT_EQ(Stat(lock).st_uid, kUser);
 }
 
 // --- Interchange with Python's configparser -------------------------------------------------
