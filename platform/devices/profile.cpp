@@ -5,14 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <thread>
-#include <vector>
 
 #include "platform/base/exceptions.h"
 #include "platform/base/regularfile.h"
@@ -22,9 +24,15 @@
 
 namespace {
 
+// The largest file read or written. Settings files hold kilobytes, hardly ever a megabyte; this
+// leaves a margin of a hundred times over that, while a write, which holds the file twice (as
+// read and as rewritten), stays near 130 MB and about a second, most of it the flush to disk.
+// Anything larger is no settings file, and is refused at once rather than read for minutes.
+constexpr uint64_t kMaxFileSize = uint64_t{64} << 20;
+
 bool IsBlank(char C) { return C == ' ' || C == '\t'; }
 
-std::string TrimBlanks(const std::string& S) {
+std::string_view TrimBlanks(std::string_view S) {
   size_t b = 0, e = S.size();
   while (b < e && IsBlank(S[b])) ++b;
   while (e > b && IsBlank(S[e - 1])) --e;
@@ -36,98 +44,186 @@ std::string TrimBlanksRight(std::string S) {
   return S;
 }
 
-bool SameName(const std::string& A, const std::string& B) {
-  const std::string x = TrimBlanks(A), y = TrimBlanks(B);
-  if (x.size() != y.size()) return false;
-  for (size_t i = 0; i < x.size(); ++i) {
-    if (AnsiUpCase(x[i]) != AnsiUpCase(y[i])) return false;
+// Whether two names that have no blanks around them match without regard to case.
+bool SameName(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i) {
+    if (AnsiUpCase(A[i]) != AnsiUpCase(B[i])) return false;
   }
   return true;
 }
 
-enum class Kind { kBlank, kComment, kSection, kEntry };
+enum TLineKind { lkBlank, lkComment, lkSection, lkEntry };
 
-struct Parsed {
-  Kind kind = Kind::kBlank;
-  std::string name;   // section or key name, trimmed
-  std::string value;  // entry value as it stands after '='
+// A line's kind and parts; views into the line.
+struct TParsedLine {
+  TLineKind Kind = lkBlank;
+  std::string_view Name;   // section or key name, trimmed
+  std::string_view Value;  // entry value as it stands after '='
 };
 
-Parsed Parse(const std::string& Line) {
-  Parsed p;
-  const std::string t = TrimBlanks(Line);
+TParsedLine Parse(std::string_view Line) {
+  TParsedLine p;
+  const std::string_view t = TrimBlanks(Line);
   if (t.empty()) return p;
   if (t[0] == ';' || t[0] == '#') {
-    p.kind = Kind::kComment;
+    p.Kind = lkComment;
   } else if (t[0] == '[') {
-    p.kind = Kind::kSection;
+    p.Kind = lkSection;
     const size_t close = t.find(']');
-    p.name = TrimBlanks(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    p.Name = TrimBlanks(t.substr(1, close == t.npos ? t.npos : close - 1));
   } else {
-    p.kind = Kind::kEntry;
+    p.Kind = lkEntry;
     const size_t eq = Line.find('=');
-    p.name = TrimBlanks(Line.substr(0, eq));
-    if (eq != std::string::npos) p.value = Line.substr(eq + 1);
+    p.Name = TrimBlanks(Line.substr(0, eq));
+    if (eq != Line.npos) p.Value = Line.substr(eq + 1);
   }
   return p;
 }
 
-// A line of the file and the line end that followed it, kept as it was so that a rewrite leaves
-// every line it does not change byte for byte. New and changed lines end in CRLF.
-struct Line {
-  std::string text;
-  std::string end = "\r\n";
-};
-using Lines = std::vector<Line>;
-
 // Lines end at LF, CRLF or a lone CR; CRs straight before a LF belong to its line end (a stray CR
-// before a CRLF is no part of the value). The last line may have no end.
-Lines SplitLines(const std::string& Data) {
-  Lines lines;
+// before a CRLF is no part of the value). The last line may have no end. A rewrite keeps every
+// line it does not change byte for byte, line end included; new and changed lines end in CRLF.
+//
+// A line's text runs up to the first CR or LF, so the lines that are not empty are the runs
+// between CRs and LFs. Empty lines (blank ones too) change nothing of what a lookup finds, and
+// are left out: this gives Take every line that is not empty and the offset (plus Base) where it
+// starts, until Take returns false. Whether it went through to the end.
+template <class TTake>
+bool ForEachLine(std::string_view Data, size_t Base, TTake&& Take) {
   size_t pos = 0;
   while (pos < Data.size()) {
-    const size_t at = Data.find_first_of("\r\n", pos);
-    if (at == std::string::npos) {
-      lines.push_back({Data.substr(pos), ""});
-      break;
-    }
-    size_t next = at + 1;
-    if (Data[at] == '\r') {
-      size_t lf = at;
-      while (lf < Data.size() && Data[lf] == '\r') ++lf;
-      if (lf < Data.size() && Data[lf] == '\n') next = lf + 1;
-    }
-    lines.push_back({Data.substr(pos, at - pos), Data.substr(at, next - at)});
-    pos = next;
+    size_t at = pos;
+    while (at < Data.size() && Data[at] != '\r' && Data[at] != '\n') ++at;
+    if (at > pos && !Take(Data.substr(pos, at - pos), Base + pos)) return false;
+    pos = at + 1;
   }
-  return lines;
+  return true;
 }
 
-// The file's lines; nullopt when the file cannot be read or is no regular file (a FIFO or a
-// device is refused by a look at what was opened, never waited for).
-std::optional<Lines> ReadLines(const std::string& Path) {
+// Where the line whose text ends at TextEnd ends, its line end included.
+size_t LineEnd(std::string_view Data, size_t TextEnd) {
+  if (TextEnd >= Data.size()) return Data.size();
+  if (Data[TextEnd] == '\n') return TextEnd + 1;
+  size_t lf = TextEnd;
+  while (lf < Data.size() && Data[lf] == '\r') ++lf;
+  return lf < Data.size() && Data[lf] == '\n' ? lf + 1 : TextEnd + 1;
+}
+
+// Hands the file's bytes to Take a chunk at a time, with the size the file told when opened,
+// until Take returns false. False when the file cannot be read, is no regular file (a FIFO or a
+// device is refused by a look at what was opened, never waited for) or holds more than
+// kMaxFileSize bytes (a sparse file of gigabytes is refused before a byte is read).
+template <class TTake>
+bool ReadChunks(const std::string& Path, TTake&& Take) {
   try {
     TRegularFile file(Path);
-    std::string data;
+    if (file.Size() > kMaxFileSize) return false;
     char chunk[65536];
-    while (const size_t n = file.Read(chunk, sizeof chunk)) data.append(chunk, n);
-    return SplitLines(data);
+    uint64_t total = 0;
+    while (const size_t n = file.Read(chunk, sizeof chunk)) {
+      total += n;
+      if (total > kMaxFileSize) return false;
+      if (!Take(std::string_view(chunk, n), file.Size())) break;
+    }
+    return true;
   } catch (const EInOutError&) {
-    return std::nullopt;
+    return false;
   }
 }
 
-// Replaces the file by the lines, never leaving it half written.
-bool WriteLines(const std::string& Path, const Lines& All) {
+// The whole file; nullopt as with ReadChunks.
+std::optional<std::string> ReadWhole(const std::string& Path) {
   std::string data;
-  for (const Line& line : All) data += line.text + line.end;
-  return SafeWriteFile(Path, data);
+  if (!ReadChunks(Path, [&](std::string_view Chunk, uint64_t Size) {
+        if (data.empty()) data.reserve(static_cast<size_t>(Size));
+        data.append(Chunk);
+        return true;
+      }))
+    return std::nullopt;
+  return data;
 }
 
-// Puts a new line before `At` (All.size() for the end); a last line without an end gets one.
-void InsertLine(Lines& All, size_t At, const std::string& Text) {
-  if (At > 0 && All[At - 1].end.empty()) All[At - 1].end = "\r\n";
-  All.insert(All.begin() + static_cast<std::ptrdiff_t>(At), Line{Text});
+// ForEachLine over the file, read a chunk at a time: only the line begun last is kept. False as
+// with ReadChunks.
+template <class TTake>
+bool ScanLines(const std::string& Path, TTake&& Take) {
+  std::string pending;  // from the start of the line begun last
+  size_t base = 0;      // where pending starts in the file
+  bool more = true;
+  if (!ReadChunks(Path, [&](std::string_view Chunk, uint64_t) {
+        const size_t last = Chunk.find_last_of("\r\n");
+        if (last == Chunk.npos) {
+          pending.append(Chunk);
+          return true;
+        }
+        pending.append(Chunk.substr(0, last + 1));
+        more = ForEachLine(pending, base, Take);
+        base += pending.size();
+        pending.assign(Chunk.substr(last + 1));
+        return more;
+      }))
+    return false;
+  if (more) ForEachLine(pending, base, Take);
+  return true;
+}
+
+// What one pass over the lines (as ForEachLine gives them) finds of the first section of a name
+// and of the first entry of a key in it. It has all it needs, and wants no more lines, once it
+// has the entry or the section has ended.
+class TFinder {
+ public:
+  // No key: only the section is looked for.
+  TFinder(std::string_view Section, std::optional<std::string_view> Key)
+      : FSection(TrimBlanks(Section)) {
+    if (Key) FKey = TrimBlanks(*Key);
+  }
+
+  bool Take(std::string_view Text, size_t At) {
+    const TParsedLine line = Parse(Text);
+    if (line.Kind == lkSection) {
+      if (FoundSection) {
+        SectionEnd = At;
+        return false;
+      }
+      if (SameName(line.Name, FSection)) {
+        FoundSection = true;
+        Header = At;
+        LastEntryEnd = At + Text.size();
+      }
+    } else if (FoundSection && line.Kind == lkEntry) {
+      LastEntryEnd = At + Text.size();
+      if (FKey && SameName(line.Name, *FKey)) {
+        FoundEntry = true;
+        Entry = At;
+        Value = line.Value;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool FoundSection = false;
+  // Where the section's header line starts, and where the next section's header starts (npos:
+  // none was read).
+  size_t Header = 0, SectionEnd = std::string::npos;
+  // Where the text of the last entry line read in the section ends (its header's when none).
+  size_t LastEntryEnd = 0;
+  bool FoundEntry = false;
+  // Where the entry's line starts (its text ends at LastEntryEnd), and its value after '='.
+  size_t Entry = 0;
+  std::string Value;
+
+ private:
+  std::string_view FSection;
+  std::optional<std::string_view> FKey;
+};
+
+// The finder's pass over text in memory.
+TFinder Find(std::string_view Data, std::string_view Section, std::optional<std::string_view> Key) {
+  TFinder finder(Section, Key);
+  ForEachLine(Data, 0, [&](std::string_view Text, size_t At) { return finder.Take(Text, At); });
+  return finder;
 }
 
 // Writers of one file take turns: each holds an advisory lock on a lock file beside it, "." +
@@ -248,11 +344,18 @@ class WriterLock {
   bool FHeld = false;
 };
 
-// Reads the file, lets `change` edit its lines and writes them back when it changed them (it
-// returns whether it did), all under the writers' lock. A missing file is changed as an empty one
-// when `create` is set, and left missing otherwise. False when the file cannot be read or written
-// or the lock cannot be had; the file is then unchanged.
-bool Rewrite(const std::string& Path, bool Create, const std::function<bool(Lines&)>& Change) {
+// A change to a file: the bytes from From to To give way to Text.
+struct TSplice {
+  size_t From = 0, To = 0;
+  std::string Text;
+};
+
+// Reads the file and lets Change say how to change it (nullopt: not at all), all under the
+// writers' lock. A missing file is changed as an empty one when Create is set, and left missing
+// otherwise. False when the file cannot be read or written or the lock cannot be had; the file is
+// then unchanged.
+bool Rewrite(const std::string& Path, bool Create,
+             const std::function<std::optional<TSplice>(std::string_view)>& Change) {
   struct stat st {};
   if (stat(Path.c_str(), &st) != 0) {
     if (!Create) return true;
@@ -262,46 +365,27 @@ bool Rewrite(const std::string& Path, bool Create, const std::function<bool(Line
   }
   const WriterLock lock(Path);
   if (!lock.Held()) return false;
-  std::optional<Lines> read = ReadLines(Path);
-  if (!read) {
+  std::optional<std::string> data = ReadWhole(Path);
+  if (!data) {
     // A file that exists but cannot be read must not be replaced by one holding only this entry.
     if (access(Path.c_str(), F_OK) == 0) return false;
     if (!Create) return true;
+    data.emplace();
   }
-  Lines lines = read.value_or(Lines{});
-  if (!Change(lines)) return true;
-  return WriteLines(Path, lines);
+  const std::optional<TSplice> splice = Change(*data);
+  if (!splice) return true;
+  std::string changed;
+  changed.reserve(data->size() - (splice->To - splice->From) + splice->Text.size());
+  changed.append(*data, 0, splice->From).append(splice->Text).append(*data, splice->To);
+  data.reset();
+  return SafeWriteFile(Path, changed);
 }
 
-// Index range of the first matching section: its header and the index after its last line.
-struct SectionRange {
-  size_t header, end;
-};
-
-std::optional<SectionRange> FindSection(const Lines& All, const std::string& Section) {
-  for (size_t i = 0; i < All.size(); ++i) {
-    const Parsed p = Parse(All[i].text);
-    if (p.kind != Kind::kSection || !SameName(p.name, Section)) continue;
-    size_t end = i + 1;
-    while (end < All.size() && Parse(All[end].text).kind != Kind::kSection) ++end;
-    return SectionRange{i, end};
-  }
-  return std::nullopt;
-}
-
-std::optional<size_t> FindEntry(const Lines& All, const SectionRange& R, const std::string& Key) {
-  for (size_t i = R.header + 1; i < R.end; ++i) {
-    const Parsed p = Parse(All[i].text);
-    if (p.kind == Kind::kEntry && SameName(p.name, Key)) return i;
-  }
-  return std::nullopt;
-}
-
-std::string Unquote(const std::string& Value) {
-  std::string v = TrimBlanks(Value);
+std::string Unquote(std::string_view Value) {
+  std::string_view v = TrimBlanks(Value);
   if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0])
     v = v.substr(1, v.size() - 2);
-  return v;
+  return std::string(v);
 }
 
 bool HasLineBreak(const std::string& S) { return S.find_first_of("\r\n") != std::string::npos; }
@@ -314,7 +398,7 @@ bool ReadsBackAsWritten(const std::string& Section, const std::string& Key,
   if (HasLineBreak(Section) || HasLineBreak(Key) || HasLineBreak(Value)) return false;
   if (Section.find(']') != std::string::npos) return false;
   if (Key.find('=') != std::string::npos) return false;
-  const std::string k = TrimBlanks(Key);
+  const std::string_view k = TrimBlanks(Key);
   return k.empty() || (k[0] != '[' && k[0] != ';' && k[0] != '#');
 }
 
@@ -331,55 +415,45 @@ std::string ProfilePath(const std::string& FileName) {
 
 std::string ProfileRead(const std::string& Section, const std::string& Key, const std::string& Def,
                         const std::string& FileName) {
-  const std::optional<Lines> lines = ReadLines(ProfilePath(FileName));
-  if (!lines) return TrimBlanksRight(Def);
-  const std::optional<SectionRange> range = FindSection(*lines, Section);
-  if (!range) return TrimBlanksRight(Def);
-  const std::optional<size_t> entry = FindEntry(*lines, *range, Key);
-  if (!entry) return TrimBlanksRight(Def);
-  return Unquote(Parse((*lines)[*entry].text).value);
+  // Read as it streams by: no more of the file is held than its longest line.
+  TFinder finder(Section, Key);
+  if (!ScanLines(ProfilePath(FileName),
+                 [&](std::string_view Text, size_t At) { return finder.Take(Text, At); }) ||
+      !finder.FoundEntry)
+    return TrimBlanksRight(Def);
+  return Unquote(finder.Value);
 }
 
 bool ProfileWrite(const std::string& Section, const std::string& Key, const std::string& Value,
                   const std::string& FileName) {
   if (!ReadsBackAsWritten(Section, Key, Value)) return false;
-  return Rewrite(ProfilePath(FileName), true, [&](Lines& lines) {
+  return Rewrite(ProfilePath(FileName), true, [&](std::string_view Data) {
     const std::string entry = Key + "=" + Value;
-    const std::optional<SectionRange> range = FindSection(lines, Section);
-    if (!range) {
-      InsertLine(lines, lines.size(), "[" + Section + "]");
-      InsertLine(lines, lines.size(), entry);
-    } else if (const std::optional<size_t> at = FindEntry(lines, *range, Key)) {
-      lines[*at].text = entry;
-    } else {
-      size_t after = range->header;
-      for (size_t i = range->header + 1; i < range->end; ++i) {
-        if (Parse(lines[i].text).kind == Kind::kEntry) after = i;
-      }
-      InsertLine(lines, after + 1, entry);
-    }
-    return true;
+    const TFinder found = Find(Data, Section, Key);
+    if (found.FoundEntry) return TSplice{found.Entry, found.LastEntryEnd, entry};
+    // A new line goes after the section's last entry, or a new section at the file's end; a last
+    // line without a line end gets one first.
+    const size_t at = found.FoundSection ? LineEnd(Data, found.LastEntryEnd) : Data.size();
+    const bool open = at > 0 && Data[at - 1] != '\r' && Data[at - 1] != '\n';
+    std::string text = open ? "\r\n" : "";
+    if (!found.FoundSection) text += "[" + Section + "]\r\n";
+    return TSplice{at, at, text + entry + "\r\n"};
   });
 }
 
 bool ProfileEraseEntry(const std::string& Section, const std::string& Key,
                        const std::string& FileName) {
-  return Rewrite(ProfilePath(FileName), false, [&](Lines& lines) {
-    const std::optional<SectionRange> range = FindSection(lines, Section);
-    if (!range) return false;
-    const std::optional<size_t> at = FindEntry(lines, *range, Key);
-    if (!at) return false;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*at));
-    return true;
+  return Rewrite(ProfilePath(FileName), false, [&](std::string_view Data) {
+    const TFinder found = Find(Data, Section, Key);
+    if (!found.FoundEntry) return std::optional<TSplice>();
+    return std::optional<TSplice>({found.Entry, LineEnd(Data, found.LastEntryEnd), ""});
   });
 }
 
 bool ProfileEraseSection(const std::string& Section, const std::string& FileName) {
-  return Rewrite(ProfilePath(FileName), false, [&](Lines& lines) {
-    const std::optional<SectionRange> range = FindSection(lines, Section);
-    if (!range) return false;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range->header),
-                lines.begin() + static_cast<std::ptrdiff_t>(range->end));
-    return true;
+  return Rewrite(ProfilePath(FileName), false, [&](std::string_view Data) {
+    const TFinder found = Find(Data, Section, std::nullopt);
+    if (!found.FoundSection) return std::optional<TSplice>();
+    return std::optional<TSplice>({found.Header, std::min(found.SectionEnd, Data.size()), ""});
   });
 }

@@ -14,6 +14,9 @@
 // included; new lines end in CRLF.
 //
 // Every call reads the file anew and writes it back at once: nothing is cached, nothing held open.
+// A read streams through the file and stops once it has found what it looks for; a write holds the
+// file in memory twice at most. A file larger than 64 MiB is no settings file and is refused at
+// once: reads give the default, writes and erasures fail (False) and leave it as it is.
 // Writes go to a temporary file in the same directory that is then renamed over the file, so a
 // failed write leaves the old file whole and a reader never sees a half-written one; the new file
 // keeps the old one's mode, and its owner and group as far as the writer may set them. Writers, in

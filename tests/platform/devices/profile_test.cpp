@@ -281,6 +281,73 @@ TEST_F(Profile, KeepsTheModeOfAnExistingFile) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// Reads go through the file a piece at a time: entries are found wherever they fall, across the
+// seams between the pieces (a line end split in two included) and after lines longer than one.
+TEST_F(Profile, EntriesAreFoundWhereverTheyFallInALargeFile) {
+  const std::string file = Path("seams.ini");
+  std::vector<size_t> pads = {3 * 65536 + 7, 300000};
+  for (size_t pad = 65510; pad < 65532; ++pad) pads.push_back(pad);
+  for (const size_t pad : pads) {
+    WriteFile(file, "[S]\r\n;" + std::string(pad, 'p') +
+                        "\r\nkey=value\r\n[T]\r\nk=" + std::string(pad, 'v') + "\r\n[U]\r\nu=1");
+    EXPECT_EQ(ProfileRead("S", "key", "", file), "value") << pad;
+    EXPECT_EQ(ProfileRead("T", "k", "", file), std::string(pad, 'v')) << pad;
+    EXPECT_EQ(ProfileRead("U", "u", "", file), "1") << pad;
+  }
+}
+
+// A file larger than any settings file (64 MiB) is refused at once: a read gives the default, a
+// write or an erasure fails and leaves it as it is. Sparse, such files cost the test nothing.
+TEST_F(Profile, FilesBeyondTheLimitAreRefusedAtOnce) {
+  constexpr off_t kLimit = off_t{64} << 20;
+  const std::string file = Path("huge.ini");
+  const struct {
+    const char* name;
+    off_t size;
+    bool taken;
+  } sizes[] = {
+      {"at the limit", kLimit, true},
+      {"a byte beyond it", kLimit + 1, false},
+      {"4 GiB", off_t{4} << 30, false},
+  };
+  for (const auto& c : sizes) {
+    WriteFile(file, "[S]\r\nk=v\r\n");
+    ASSERT_EQ(truncate(file.c_str(), c.size), 0);
+    const bounded_child::TEnd end = bounded_child::Run([&] {
+      if (ProfileRead("S", "k", "def", file) != (c.taken ? "v" : "def")) return 1;
+      if (c.taken) return 0;
+      const bool refused = !ProfileWrite("S", "k", "w", file) &&
+                           !ProfileEraseEntry("S", "k", file) && !ProfileEraseSection("S", file);
+      return refused ? 0 : 2;
+    });
+    EXPECT_TRUE(end.Exited && end.Code == 0) << c.name << ": " << bounded_child::Describe(end);
+    EXPECT_EQ(std::filesystem::file_size(file), static_cast<uintmax_t>(c.size)) << c.name;
+  }
+}
+
+// Reading and changing one entry of a large file of short lines holds little more than the file,
+// twice at most while it is rewritten.
+TEST_F(Profile, LargeFilesTakeMemoryInProportionToTheirSize) {
+  constexpr long kFileMb = 32;
+  const std::string file = Path("large.ini");
+  {
+    std::string lines;
+    for (int i = 0; i < 4096; ++i) lines += "x=1\n";
+    std::ofstream out(file, std::ios::binary);
+    out << "[S]\n";
+    for (long i = 0; i < (kFileMb << 20) / static_cast<long>(lines.size()); ++i) out << lines;
+    out << "key=found\n";
+  }
+  const bounded_child::TEnd end = bounded_child::Run(
+      [&] {
+        if (ProfileRead("S", "key", "", file) != "found") return 1;
+        if (!ProfileWrite("S", "new", "v", file)) return 2;
+        return ProfileRead("S", "new", "", file) == "v" ? 0 : 3;
+      },
+      120, 3 * kFileMb);
+  EXPECT_TRUE(end.Exited && end.Code == 0) << bounded_child::Describe(end);
+}
+
 // Two processes start writing 200 entries each into one file at the same time (each first
 // running Become, which may change its account) while this one reads it. Whether every write
 // succeeded, every entry is there at the end, and no read ever found the file without its first
