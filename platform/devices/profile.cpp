@@ -357,14 +357,14 @@ struct TSplice {
 bool Rewrite(const std::string& Path, bool Create,
              const std::function<std::optional<TSplice>(std::string_view)>& Change) {
   struct stat st {};
-  if (stat(Path.c_str(), &st) != 0) {
-    if (!Create) return true;
-  } else if (!S_ISREG(st.st_mode) || access(Path.c_str(), W_OK) != 0) {
-    // Whoever may not write the file does not touch its lock file either.
-    return false;
-  }
-  const WriterLock lock(Path);
-  if (!lock.Held()) return false;
+  const bool exists = stat(Path.c_str(), &st) == 0;
+  if (!exists && !Create) return true;
+  if (exists && !S_ISREG(st.st_mode)) return false;
+  // Whoever may not write the file takes no lock and makes no lock file: it can only find that
+  // nothing needs changing.
+  const bool may_write = !exists || access(Path.c_str(), W_OK) == 0;
+  std::optional<WriterLock> lock;
+  if (may_write && !lock.emplace(Path).Held()) return false;
   std::optional<std::string> data = ReadWhole(Path);
   if (!data) {
     // A file that exists but cannot be read must not be replaced by one holding only this entry.
@@ -374,6 +374,7 @@ bool Rewrite(const std::string& Path, bool Create,
   }
   const std::optional<TSplice> splice = Change(*data);
   if (!splice) return true;
+  if (!may_write) return false;
   std::string changed;
   changed.reserve(data->size() - (splice->To - splice->From) + splice->Text.size());
   changed.append(*data, 0, splice->From).append(splice->Text).append(*data, splice->To);

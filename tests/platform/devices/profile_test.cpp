@@ -458,12 +458,15 @@ class ProfileAccounts : public Profile {
     return setgroups(0, nullptr) == 0 && setgid(uid) == 0 && setuid(uid) == 0;
   }
 
-  // Whether the write, made as that account in a child process, succeeded there in time.
-  static bool WritesAs(uid_t uid, const std::string& file, const std::string& value) {
-    const bounded_child::TEnd end = bounded_child::Run(
-        [&] { return Become(uid) && ProfileWrite("S", "k", value, file) ? 0 : 1; }, 20);
+  // Whether Body, run as that account in a child process, returned true there in time.
+  static bool As(uid_t uid, const std::function<bool()>& body) {
+    const bounded_child::TEnd end =
+        bounded_child::Run([&] { return Become(uid) && body() ? 0 : 1; }, 20);
     EXPECT_TRUE(end.Exited) << bounded_child::Describe(end);
     return end.Exited && end.Code == 0;
+  }
+  static bool WritesAs(uid_t uid, const std::string& file, const std::string& value) {
+    return As(uid, [&] { return ProfileWrite("S", "k", value, file); });
   }
 
   static struct stat Stat(const std::string& path) {
@@ -512,7 +515,12 @@ TEST_F(ProfileAccounts, AnAccountThatMayNotWriteTheFileCannotHoldItsLock) {
   // Nor does such an account leave a lock file of its own beside the file.
   const std::string other = UserFile("other.ini", "[S]\r\nk=v\r\n", 0644);
   EXPECT_FALSE(WritesAs(kStranger, other, "x"));
+  EXPECT_FALSE(As(kStranger, [&] { return ProfileEraseEntry("S", "k", other); }));
+  // Erasing what is not there needs no change, and succeeds as before.
+  EXPECT_TRUE(As(kStranger, [&] { return ProfileEraseEntry("S", "missing", other); }));
+  EXPECT_TRUE(As(kStranger, [&] { return ProfileEraseSection("Missing", other); }));
   EXPECT_FALSE(std::filesystem::exists(FHome + "/.other.ini.lock"));
+  EXPECT_EQ(ReadFile(other), "[S]\r\nk=v\r\n");
 }
 
 // The lock file grants read and write to each class that may write the INI file, and nothing
