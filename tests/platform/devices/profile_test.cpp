@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <thread>
 
 #include "platform/devices/config.h"
 #include "tests/bounded_child.h"
@@ -428,6 +429,65 @@ TEST_F(Profile, AnythingButAFileAtTheLockNameFailsTheWriteAtOnce) {
     EXPECT_EQ(ReadFile(file), "[S]\r\nk=v\r\n") << k.name;
     EXPECT_EQ(ReadFile(elsewhere), "x") << k.name;
   }
+}
+
+// Whether the process has the file open; Gone: the file it has open under that name has been
+// removed or replaced meanwhile.
+bool HasOpen(pid_t pid, const std::string& path, bool gone) {
+  const std::string want = path + (gone ? " (deleted)" : "");
+  std::error_code ec;
+  for (const auto& e :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+    if (std::filesystem::read_symlink(e.path(), ec) == want) return true;
+  }
+  return false;
+}
+
+// A writer that waits on a lock file which another writer replaces meanwhile (as writers do
+// with lock files that grant too much) finds, once it has the lock, that it holds the old file,
+// and waits for the lock on the new one instead of writing beside the writer that holds it.
+TEST_F(Profile, AWriterWaitingOnAReplacedLockFileWaitsForItsSuccessor) {
+  const std::string file = Path("turns.ini");
+  WriteFile(file, "[S]\r\nk=v\r\n");
+  char* real = realpath(FRoot.c_str(), nullptr);
+  ASSERT_NE(real, nullptr);
+  const std::string lock = std::string(real) + "/.turns.ini.lock";
+  std::free(real);
+  WriteFile(lock, "");
+  const int old_fd = open(lock.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(old_fd, LOCK_EX), 0);
+  int started[2];
+  ASSERT_EQ(pipe(started), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    close(old_fd);      // the lock stays with the parent's
+    close(started[1]);  // tells the parent that the lock file it opens from now on is its own
+    alarm(20);
+    _exit(ProfileWrite("S", "k", "w", file) ? 0 : 1);
+  }
+  ASSERT_GT(writer, 0);
+  close(started[1]);
+  char c;
+  ASSERT_EQ(read(started[0], &c, 1), 0);
+  close(started[0]);
+  int status = 0;
+  auto running = [&] { return waitpid(writer, &status, WNOHANG) == 0; };
+  while (running() && !HasOpen(writer, lock, false)) std::this_thread::yield();
+  // Another writer replaces the lock file and holds the new one; the old one is let go.
+  const std::string next = lock + ".next";
+  WriteFile(next, "");
+  const int new_fd = open(next.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(new_fd, LOCK_EX), 0);
+  ASSERT_EQ(rename(next.c_str(), lock.c_str()), 0);
+  close(old_fd);
+  while (running() && !(HasOpen(writer, lock, false) && !HasOpen(writer, lock, true)))
+    std::this_thread::yield();
+  EXPECT_TRUE(running()) << "wrote while another writer held the lock";
+  EXPECT_EQ(ReadFile(file), "[S]\r\nk=v\r\n");
+  close(new_fd);
+  if (running()) waitpid(writer, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadFile(file), "[S]\r\nk=w\r\n");
 }
 
 // Files of other accounts: the tests run as root here, which may make them and act as them.
