@@ -27,6 +27,23 @@ class FocusByKeyboard {
   bool FOld;
 };
 
+// Tab reaches a group of radio buttons (those of one parent) once: at its checked button, or at
+// its first one while none is checked. The arrow keys move inside the group.
+// Siblings: the tab order of the control's parent.
+bool TabStopHere(TWinControl* Control, const std::vector<TWinControl*>& Siblings) {
+  if (!Control->TabStop()) return false;
+  auto* radio = dynamic_cast<TRadioButton*>(Control);
+  if (radio == nullptr || radio->Checked()) return true;
+  TRadioButton* first = nullptr;
+  for (TWinControl* c : Siblings) {
+    auto* sibling = dynamic_cast<TRadioButton*>(c);
+    if (sibling == nullptr || !sibling->TabStop() || !sibling->CanFocus()) continue;
+    if (sibling->Checked()) return false;
+    if (first == nullptr) first = sibling;
+  }
+  return first == radio;
+}
+
 std::function<void(TCustomForm&)>& PrintHandler() {
   static auto* handler = new std::function<void(TCustomForm&)>(forms_internal::PrintForm);
   return *handler;
@@ -523,7 +540,7 @@ void TCustomForm::SelectNext(TWinControl* Current, bool GoForward, bool CheckTab
   for (size_t n = 0; n < list.size(); ++n) {
     TWinControl* c = list[(first + n) % list.size()];
     if (c == Current) break;
-    if (c->CanFocus() && (!CheckTabStop || c->TabStop())) {
+    if (c->CanFocus() && (!CheckTabStop || TabStopHere(c, c->Parent()->FTabList))) {
       c->SetFocus();
       return;
     }

@@ -6,6 +6,7 @@
 
 #include "platform/base/paths.h"
 #include "platform/base/strings.h"
+#include "platform/forms/focusstyle.h"
 #include "platform/forms/messages.h"
 
 namespace forms_internal {
@@ -17,6 +18,7 @@ void EnsureQtApplication() {
   static char* argv[] = {name, nullptr};
   // Lives to the end of the process: widgets may be torn down late.
   new QApplication(argc, argv);
+  QApplication::setStyle(NewFormsStyle());
   QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -692,6 +692,28 @@ TEST_F(KeyboardFocusTest, ArrowsMoveTheChoiceInsideARadioGroup) {
   EXPECT_TRUE(edit->Focused());
 }
 
+// A group of radio buttons is one stop of the Tab key, reached at its checked button (at its
+// first while none is checked), in both directions.
+TEST_F(KeyboardFocusTest, TabStopsOnceInARadioGroup) {
+  struct Case {
+    int checked;  // -1: none
+    int focused;  // the button Tab lands on
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{-1, 0}}) {
+    SCOPED_TRACE(c.checked);
+    group->SetItemIndex(c.checked);
+    check->SetFocus();
+    KeyPress(VK_TAB);
+    ASSERT_NE(group->Buttons(c.focused), nullptr);
+    EXPECT_TRUE(group->Buttons(c.focused)->Focused());
+    KeyPress(VK_TAB);
+    EXPECT_TRUE(edit->Focused());
+    KeyPress(VK_TAB, "", {ssShift});
+    EXPECT_TRUE(group->Buttons(c.focused)->Focused());
+    KeyPress(VK_TAB, "", {ssShift});
+    EXPECT_TRUE(check->Focused());
+  }
+}
 TEST_F(KeyboardFocusTest, TabIntoAnEditChoosesItsTextSoThatTypingReplacesIt) {
   edit->SetFocus();
   KeyPress(VK_TAB, "", {ssShift});
