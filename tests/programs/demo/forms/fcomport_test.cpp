@@ -349,7 +349,9 @@ TEST_F(ComPortDemoTest, TypedTextCrossesTheCable) {
   const std::string all = "Hallo COM2!" + flood;
   size_t received = 11;
   bool saw_waiting = false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  // A bound for a hang, not a speed check: under a sanitizer on a loaded machine the transfer
+  // has taken over 20 s.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(180);
   while (received < all.size() && std::chrono::steady_clock::now() < end) {
     Ticks(1);
     // The field holds the newest characters received: find how many came, at most one piece.
