@@ -5,7 +5,8 @@
 
 Runs on the X server in DISPLAY, with a window manager that keeps _NET_CLIENT_LIST_STACKING
 (openbox; scripts/screens.sh gives it a virtual one). The demo: its splash, main form, every demo
-form that a main-form button opens (and the serial-port form's help form), the about box with its
+form that a main-form button opens (and again after two presses of Tab, to show where the
+keyboard focus went; and the serial-port form's help form), the about box with its
 help text, the shaded background and the about box at exit. Wavorine and Pulsaric: the splash, the
 main window and each dialog that their buttons open (the desktop's print and file dialogs
 included), and the about box at exit.
@@ -375,6 +376,10 @@ def demo(shots, build):
                 continue
             time.sleep(SETTLE_LONGER.get(button, SETTLE))
             shots.take(name, form)
+            # Where the keyboard focus shows: the form after two presses of Tab.
+            keys(form, "Tab", "Tab")
+            time.sleep(0.4)
+            shots.take(name + "-tab", form, "after Tab, Tab")
             if button == "ComPortBtn":
                 inner = set(clients())
                 click_in(form, *help_at)
@@ -404,6 +409,9 @@ def wavorine(shots, build):
     pointer_away()
     time.sleep(SETTLE)
     shots.take("wavorine-01-main", main)
+    keys(main, "Tab", "Tab")
+    time.sleep(0.4)
+    shots.take("wavorine-01-main-tab", main, "after Tab, Tab")
 
     def press(button):
         _, _, width, _ = geometry(main)
@@ -442,6 +450,9 @@ def pulsaric(shots, build):
     pointer_away()
     time.sleep(SETTLE)
     shots.take("pulsaric-01-main")
+    keys(main, "Tab", "Tab")
+    time.sleep(0.4)
+    shots.take("pulsaric-01-main-tab", note="after Tab, Tab")
 
     def dialog(accelerator, name, title, close_keys):
         before = set(clients())

@@ -27,6 +27,20 @@ class TFocusStyle : public QProxyStyle {
     QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
   }
 
+  void drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option,
+                          QPainter* Painter, const QWidget* Widget) const override {
+    QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
+    // A scroll bar with the focus shows it on its thumb, which the arrow keys move.
+    if (Control == CC_ScrollBar && (Option->state & State_HasFocus) &&
+        (Option->state & State_KeyboardFocusChange)) {
+      QStyleOptionFocusRect frame;
+      frame.QStyleOption::operator=(*Option);
+      frame.rect =
+          subControlRect(Control, Option, SC_ScrollBarSlider, Widget).adjusted(2, 2, -2, -2);
+      DrawDottedFrame(frame, Painter);
+    }
+  }
+
   void drawControl(ControlElement Element, const QStyleOption* Option, QPainter* Painter,
                    const QWidget* Widget) const override {
     QProxyStyle::drawControl(Element, Option, Painter, Widget);

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -66,6 +67,21 @@ class ListWidget : public QListWidget {
     QSignalBlocker block(this);
     QListWidget::focusInEvent(E);
     setCurrentRow(-1);
+  }
+
+  // With no item chosen, the focus shows round the first item's place, where the arrow keys
+  // start.
+  void paintEvent(QPaintEvent* E) override {
+    QListWidget::paintEvent(E);
+    if (!hasFocus() || currentRow() >= 0 || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+      return;
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.rect = count() > 0 ? visualItemRect(item(0))
+                             : QRect(0, 0, viewport()->width(), fontMetrics().height());
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
   }
 };
 

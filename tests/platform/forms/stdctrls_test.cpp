@@ -641,6 +641,13 @@ class KeyboardFocusTest : public FormTest {
     edit->SetParent(form);
     edit->SetBounds(10, 175, 120, 22);
     edit->SetText("Text 2");
+    list = new TListBox(form);
+    list->SetParent(form);
+    list->SetBounds(170, 10, 100, 60);
+    for (const char* item : {"a", "b", "c"}) list->Items()->Add(item);
+    bar = new TScrollBar(form);
+    bar->SetParent(form);
+    bar->SetBounds(170, 80, 120, 17);
     ShowForm();
     button->SetFocus();
     Pump();
@@ -659,6 +666,8 @@ class KeyboardFocusTest : public FormTest {
   TCheckBox* check = nullptr;
   TRadioGroup* group = nullptr;
   TEdit* edit = nullptr;
+  TListBox* list = nullptr;
+  TScrollBar* bar = nullptr;
 };
 
 TEST_F(KeyboardFocusTest, TabShowsTheFocusOnEachControl) {
@@ -673,6 +682,23 @@ TEST_F(KeyboardFocusTest, TabShowsTheFocusOnEachControl) {
   const auto on_button = Picture();
   EXPECT_FALSE(Same(*before, *on_button, button->BoundsRect())) << "no focus mark on the button";
   EXPECT_TRUE(Same(*before, *on_button, check->BoundsRect())) << "the check box kept its mark";
+}
+
+// A list with no item chosen shows the focus where the arrow keys start, without choosing an
+// item; a scroll bar shows it on its thumb.
+TEST_F(KeyboardFocusTest, TabShowsTheFocusOnAListAndAScrollBar) {
+  edit->SetFocus();
+  const auto before = Picture();
+  KeyPress(VK_TAB);
+  ASSERT_TRUE(list->Focused());
+  const auto on_list = Picture();
+  EXPECT_FALSE(Same(*before, *on_list, list->BoundsRect())) << "no focus mark on the list";
+  EXPECT_EQ(list->ItemIndex(), -1);
+  KeyPress(VK_TAB);
+  ASSERT_TRUE(bar->Focused());
+  const auto on_bar = Picture();
+  EXPECT_FALSE(Same(*before, *on_bar, bar->BoundsRect())) << "no focus mark on the scroll bar";
+  EXPECT_TRUE(Same(*before, *on_bar, list->BoundsRect())) << "the list kept its mark";
 }
 
 TEST_F(KeyboardFocusTest, ArrowsMoveTheChoiceInsideARadioGroup) {
