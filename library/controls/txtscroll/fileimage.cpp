@@ -116,8 +116,8 @@ TFileImage::TFileImage(int Fd, uint64_t Size, const std::string& FileName) {
       Slot& slot = Slots[index];
       const size_t size = size_t(Size), length = PageBytes(size);
       const int fd = ::fcntl(Fd, F_DUPFD_CLOEXEC, 0);
-      // Pages come in as the lines are looked for, many at a time; edits copy only the pages
-      // they write.
+      // Pages come in as the lines are shown, many at a time; edits copy only the pages they
+      // write.
       void* data = fd >= 0 ? ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0)
                            : MAP_FAILED;
       if (data != MAP_FAILED) {

@@ -7,7 +7,7 @@
 // - A file of up to kCopiedSize bytes is copied into private memory at once, so the view keeps
 //   exactly what it read.
 // - A larger file is mapped: copying it would cost a second copy's time and memory before the
-//   first line shows. Its pages come in as the lines are looked for, so another program's writes
+//   first line shows. Its pages come in as the lines are shown, so another program's writes
 //   show in the view where they fall (the lines keep the places they had when the file was
 //   opened). Pages cut away from the file would kill the process at their next access (SIGBUS);
 //   a handler puts zero pages in their place instead, from the first page gone to the end, and

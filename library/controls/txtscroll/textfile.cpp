@@ -55,68 +55,83 @@ struct WideBits {
 };
 #endif
 
-// Adds the lines of the bytes to the list: a line ends at CR LF, LF or a lone CR, and the last
-// one also without an end; lines are cut to kMaxTextLine bytes. The bytes are looked at once, 64
-// at a time, a chunk that stays in the cache at a time: first the positions of all line ends of
-// the chunk are written out without a branch per end (a branch whose way depends on the lines
-// is guessed wrong about once a line), then the lines are made from them.
-template <typename Bits>
-__attribute__((always_inline)) inline void AddLines(const char* data, size_t size,
-                                                    TtsStringList& list) {
+// The file's bytes in pieces of this size (a multiple of the 64 looked at together).
+constexpr size_t kPiece = size_t(128) << 10;
+
+// Adds the lines of a file's size bytes to the list: a line ends at CR LF, LF or a lone CR, and
+// the last one also without an end; lines are cut to kMaxTextLine bytes. piece(base, n, got)
+// gives the bytes [base, base + n) (got of them; fewer when the file was cut meanwhile, and then
+// the rest holds no line end). The bytes are looked at once, 64 at a time, a chunk that stays in
+// the cache at a time: first the positions of all line ends of the chunk are written out without
+// a branch per end (a branch whose way depends on the lines is guessed wrong about once a line),
+// then the lines are made from them.
+template <typename Bits, typename Piece>
+__attribute__((always_inline)) inline void AddLines(size_t size, TtsStringList& list, Piece piece) {
   constexpr size_t kChunk = 16 << 10;
   // Room for a chunk of nothing but line ends, and for the unconditional writes past the last.
   std::vector<uint32_t> ends(kChunk + 8);
-  size_t start = 0;
+  size_t start = 0, base = 0;
+  const char* data = nullptr;  // the piece at base
+  char before = 0;             // the byte before it
   const auto end = [&](size_t at) {
     // The LF of a CR LF ends no line of its own.
-    if (at == start && at > 0 && data[at] == '\n' && data[at - 1] == '\r') {
+    if (at == start && at > 0 && data[at - base] == '\n' &&
+        (at > base ? data[at - base - 1] : before) == '\r') {
       start = at + 1;
       return;
     }
     list.AddFileLine(start, std::min(at - start, size_t(kMaxTextLine)));
     start = at + 1;
   };
-  size_t block = 0;
-  while (block + 64 <= size) {
-    const size_t chunk = block, chunk_end = std::min(size & ~size_t(63), chunk + kChunk);
-    uint32_t* out = ends.data();
-    for (; block < chunk_end; block += 64) {
-      uint64_t bits = Bits::At(data + block);
-      const int count = __builtin_popcountll(bits);
-      const uint32_t offset = uint32_t(block - chunk);
-      // Most blocks hold up to four ends; the writes beyond the count are overwritten later.
-      for (int i = 0; i < 4; ++i) {
-        out[i] = offset + uint32_t(__builtin_ctzll(bits | (uint64_t(1) << 63)));
-        bits &= bits - 1;
+  for (; base < size; base += kPiece) {
+    size_t n = 0;
+    data = piece(base, std::min(kPiece, size - base), n);
+    size_t block = 0;
+    while (block + 64 <= n) {
+      const size_t chunk = block, chunk_end = std::min(n & ~size_t(63), chunk + kChunk);
+      uint32_t* out = ends.data();
+      for (; block < chunk_end; block += 64) {
+        uint64_t bits = Bits::At(data + block);
+        const int count = __builtin_popcountll(bits);
+        const uint32_t offset = uint32_t(block - chunk);
+        // Most blocks hold up to four ends; the writes beyond the count are overwritten later.
+        for (int i = 0; i < 4; ++i) {
+          out[i] = offset + uint32_t(__builtin_ctzll(bits | (uint64_t(1) << 63)));
+          bits &= bits - 1;
+        }
+        for (int i = 4; i < count; ++i) {
+          out[i] = offset + uint32_t(__builtin_ctzll(bits));
+          bits &= bits - 1;
+        }
+        out += count;
       }
-      for (int i = 4; i < count; ++i) {
-        out[i] = offset + uint32_t(__builtin_ctzll(bits));
-        bits &= bits - 1;
-      }
-      out += count;
+      for (const uint32_t* at = ends.data(); at < out; ++at) end(base + chunk + *at);
     }
-    for (const uint32_t* at = ends.data(); at < out; ++at) end(chunk + *at);
+    for (size_t at = block; at < n; ++at)
+      if (data[at] == '\r' || data[at] == '\n') end(base + at);
+    if (n < std::min(kPiece, size - base)) break;
+    before = data[n - 1];
   }
-  for (size_t at = block; at < size; ++at)
-    if (data[at] == '\r' || data[at] == '\n') end(at);
   if (start < size) list.AddFileLine(start, std::min(size - start, size_t(kMaxTextLine)));
 }
 
-void AddPlainLines(const char* data, size_t size, TtsStringList& list) {
-  AddLines<PlainBits>(data, size, list);
+template <typename Piece>
+void AddPlainLines(size_t size, TtsStringList& list, Piece piece) {
+  AddLines<PlainBits>(size, list, piece);
 }
 #ifdef ORVANE_WIDE_LINE_ENDS
-__attribute__((target("avx2"))) void AddWideLines(const char* data, size_t size,
-                                                  TtsStringList& list) {
-  AddLines<WideBits>(data, size, list);
+template <typename Piece>
+__attribute__((target("avx2"))) void AddWideLines(size_t size, TtsStringList& list, Piece piece) {
+  AddLines<WideBits>(size, list, piece);
 }
 #endif
 
-void AddFileLines(const char* data, size_t size, TtsStringList& list) {
+template <typename Piece>
+void AddFileLines(size_t size, TtsStringList& list, Piece piece) {
 #ifdef ORVANE_WIDE_LINE_ENDS
-  if (__builtin_cpu_supports("avx2")) return AddWideLines(data, size, list);
+  if (__builtin_cpu_supports("avx2")) return AddWideLines(size, list, piece);
 #endif
-  AddPlainLines(data, size, list);
+  AddPlainLines(size, list, piece);
 }
 
 }  // namespace
@@ -135,7 +150,22 @@ std::unique_ptr<TtsStringList> ReadTextLines(const std::string& FileName, int Ma
   list->TakeFile(std::move(image));
   list->ReserveLines(size / kBytesPerLineGuess + 1);
   try {
-    AddFileLines(data, size, *list);
+    if (list->File().Mapped()) {
+      // A mapped file's lines are looked for in copies of its pages, read piece by piece into
+      // one buffer: touching every page of the mapping once would cost more than the looking
+      // (a fault every few pages, and where the system runs in a virtual machine, a first
+      // access of each page that is dearer still). The view touches only the pages it shows.
+      std::vector<char> buffer(kPiece);
+      AddFileLines(size, *list, [&](size_t base, size_t n, size_t& got) {
+        got = file.ReadAt(base, buffer.data(), n);
+        return buffer.data();
+      });
+    } else {
+      AddFileLines(size, *list, [&](size_t base, size_t n, size_t& got) {
+        got = n;
+        return data + base;
+      });
+    }
     list->Add("");
   } catch (const EStringListError&) {
     // The empty line after the last is one of the list's lines.

@@ -75,6 +75,7 @@ class TtsStringList : public TObject {
   // room for that many more lines at once, for a reader that knows roughly how many come.
   // Lines of a file that another program cut while it is shown read as empty from the cut on.
   void TakeFile(TFileImage File);
+  const TFileImage& File() const { return FFile; }
   void AddFileLine(size_t Offset, size_t Length) {
     // Called for every line of a file: the common case stays inline. The records' room never
     // exceeds the most lines, so the limit is looked at only when the room is full.

@@ -119,6 +119,28 @@ TEST(ReadTextLinesTest, LineEndsAroundTheReadersBlocks) {
   EXPECT_EQ(Lines(*list), SplitPlainly(dense));
 }
 
+// A file too large to be copied is read in pieces of 128 KiB: every kind of line end at and
+// around the pieces' edges, one edge after the other, and a line cut to 1023 bytes that runs over
+// one.
+TEST(ReadTextLinesTest, LineEndsAroundTheEdgesOfAMappedFilesPieces) {
+  const std::string ends[] = {"\n", "\r", "\r\n", "\n\r", "\r\r\n", "\n\n"};
+  constexpr size_t kPiece = size_t(128) << 10;
+  std::string bytes;
+  for (size_t edge = 1; edge <= 31; ++edge) {
+    const std::string& e = ends[edge % 6];
+    const size_t at = edge * kPiece - 3 + (edge / 6) % 5;
+    while (bytes.size() + 60 < at) bytes += std::string(59, char('a' + edge % 26)) + "\n";
+    bytes += std::string(at - bytes.size(), 'z') + e + "b" + e;
+  }
+  bytes += std::string(3000, 'c');
+  while (bytes.size() <= TFileImage::kCopiedSize + kPiece / 2)
+    bytes += std::string(999, 'p') + "\r\n";
+  TempFolder dir;
+  const auto list = ReadTextLines(dir.Write("mapped.txt", bytes));
+  ASSERT_TRUE(list->File().Mapped());
+  EXPECT_EQ(Lines(*list), SplitPlainly(bytes));
+}
+
 // The view of a file small enough to be copied keeps what the file held when it was opened,
 // whatever is done to the file while it is open: written anew, cut short, or already open for
 // writing when it is read.
