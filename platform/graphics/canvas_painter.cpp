@@ -151,8 +151,32 @@ void CanvasPainter::Spans(const raster::Spans& List, uint32_t Color, SpanOp Op) 
   const bool copy = Op == CopySpan;
   const uint32_t solid = Color | 0xFF000000u;
   int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  // The list's extent first: a list wholly inside the clip box, as most are, is written without
+  // clipping span by span, and its extent is the changed area (no span is empty).
   for (const raster::Span& s : List) {
     assert(s.x0 < s.x1);
+    left = std::min(left, s.x0);
+    right = std::max(right, s.x1);
+    top = std::min(top, s.y);
+    bottom = std::max(bottom, s.y);
+  }
+  if (left + ox >= box.Left && right + ox <= box.Right && top + oy >= box.Top &&
+      bottom + oy < box.Bottom) {
+    const ptrdiff_t origin = oy * stride + ox;
+    if (copy) {
+      for (const raster::Span& s : List)
+        FillPixels(bits + (origin + s.y * stride + s.x0), s.x1 - s.x0, solid);
+    } else {
+      for (const raster::Span& s : List)
+        Op(bits + (origin + s.y * stride + s.x0), s.x1 - s.x0, Color);
+    }
+    Touch(static_cast<int>(left + ox), static_cast<int>(top + oy), static_cast<int>(right + ox),
+          static_cast<int>(bottom + oy + 1));
+    return;
+  }
+  left = top = INT32_MAX;
+  right = bottom = INT32_MIN;
+  for (const raster::Span& s : List) {
     const long long dy = s.y + oy;
     if (dy < box.Top || dy >= box.Bottom) continue;
     const int x0 = static_cast<int>(std::max<long long>(s.x0 + ox, box.Left));
