@@ -230,6 +230,10 @@ class Sweep {
   // columns [left, right).
   void ContainedRows(const raster::RoundRectRows& Shape, int Top, int Bottom, int Left, int Right,
                      Spans& Out) const;
+  // ContainedRows for FExact sweeps, for a sweep of more or less than half a turn.
+  template <bool Reflex>
+  void ExactRows(const raster::RoundRectRows& Shape, int Top, int Bottom, int Left, int Right,
+                 Spans& Out) const;
   // The same for BeyondChord.
   void BeyondChordRuns(int Y, int X0, int X1, Spans& Out) const;
   // Widens [lo, hi] to the rows of the swept parts of the centred ellipses with the semi-axes
@@ -497,6 +501,17 @@ inline void Sweep::ContainedRuns(int Y, int X0, int X1, Spans& Out) const {
     }
     return;
   }
+  // A loop of its own for each kind of sweep: the row's runs are then made without asking.
+  if (FReflex) {
+    ExactRows<true>(Shape, Top, Bottom, Left, Right, Out);
+  } else {
+    ExactRows<false>(Shape, Top, Bottom, Left, Right, Out);
+  }
+}
+
+template <bool Reflex>
+void Sweep::ExactRows(const raster::RoundRectRows& Shape, int Top, int Bottom, int Left, int Right,
+                      Spans& Out) const {
   [[maybe_unused]] const size_t from = Out.size();
   // Flip for one row after the other: the first row's flip pixel from the division, each next
   // one by the fixed step, all in registers.
@@ -520,7 +535,7 @@ inline void Sweep::ContainedRuns(int Y, int X0, int X1, Spans& Out) const {
     int n = 0;
     bool fits = false;
     if (!zero1 && !zero2) {
-      if (!FReflex) {
+      if constexpr (!Reflex) {
         // Half(FFirst.y, true, f1, false) and Half(FSecond.y, false, f2, false) met.
         runs[0][0] = std::max(before1 ? INT32_MIN : f1, before2 ? INT32_MIN : f2);
         runs[0][1] = std::min(before1 ? f1 : INT32_MAX, before2 ? f2 : INT32_MAX);
