@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace raster {
 namespace {
@@ -115,27 +118,144 @@ bool RectCentres(double X0, double Y0, double X1, double Y1, TRect& Pixels) {
   return Pixels.Top < Pixels.Bottom;
 }
 
+namespace {
+
+// The pixels of one row of a ring: the outer shape's [a, b), and when `inner`, the inner shape's
+// [ia, ib) (not limited to [a, b)).
+struct RingRow {
+  bool any = false, inner = false;
+  int a = 0, b = 0, ia = 0, ib = 0;
+};
+
+inline RingRow RingExtents(const RoundRectRows& Outer, const RoundRectRows& Inner,
+                           double OuterDepth, double InnerDepth) {
+  RingRow r;
+  r.any = Outer.Extent(OuterDepth, r.a, r.b);
+  if (r.any) r.inner = Inner.Extent(InnerDepth, r.ia, r.ib) && r.ia < r.ib;
+  return r;
+}
+
+#if defined(__SSE2__)
+// FloorInt of both lanes.
+inline __m128i FloorInts(__m128d V) {
+  // Clamped as FloorInt saturates; cut to whole numbers, then one down where that went up.
+  V = _mm_min_pd(_mm_max_pd(V, _mm_set1_pd(-1e9)), _mm_set1_pd(1e9));
+  const __m128i whole = _mm_cvttpd_epi32(V);
+  const __m128d above = _mm_cmplt_pd(V, _mm_cvtepi32_pd(whole));
+  return _mm_add_epi32(whole, _mm_shuffle_epi32(_mm_castpd_si128(above), _MM_SHUFFLE(3, 3, 2, 0)));
+}
+
+// RingExtents for two round shapes, both extents at once: the same operations as Extent's, lane 0
+// for the outer shape and lane 1 for the inner one, so that the two square roots and divisions of
+// a row go together.
+class RingExtentPairs {
+ public:
+  RingExtentPairs(const RoundRectRows& Outer, const RoundRectRows& Inner)
+      : FOuter(Outer),
+        FInner(Inner),
+        FBoth(Outer.RoundCorners() && Inner.RoundCorners()),
+        FRa(_mm_set_pd(Inner.Ra(), Outer.Ra())),
+        FRb(_mm_set_pd(Inner.Rb(), Outer.Rb())),
+        FLeft(_mm_set_pd(Inner.LeftCentre(), Outer.LeftCentre())),
+        FRight(_mm_set_pd(Inner.RightCentre(), Outer.RightCentre())) {}
+  [[gnu::always_inline]] RingRow operator()(double OuterDepth, double InnerDepth) const {
+    if (!FBoth || OuterDepth < 0 || InnerDepth < 0)
+      return RingExtents(FOuter, FInner, OuterDepth, InnerDepth);
+    const __m128d t = _mm_div_pd(_mm_set_pd(InnerDepth, OuterDepth), FRb);
+    const __m128d root =
+        _mm_sqrt_pd(_mm_max_pd(_mm_sub_pd(_mm_set1_pd(1), _mm_mul_pd(t, t)), _mm_setzero_pd()));
+    const __m128d hw = _mm_mul_pd(FRa, root);
+    // CentresIn: a = CeilInt(lo - 0.5 - kEps), b = FloorInt(hi - 0.5 + kEps).
+    const __m128d sign = _mm_set1_pd(-0.0), half = _mm_set1_pd(0.5), eps = _mm_set1_pd(kEps);
+    const __m128d lo = _mm_sub_pd(_mm_sub_pd(_mm_sub_pd(FLeft, hw), half), eps);
+    const __m128d hi = _mm_add_pd(_mm_sub_pd(_mm_add_pd(FRight, hw), half), eps);
+    const __m128i a = _mm_sub_epi32(_mm_setzero_si128(), FloorInts(_mm_xor_pd(lo, sign)));
+    const __m128i b = FloorInts(hi);
+    RingRow r;
+    r.a = _mm_cvtsi128_si32(a);
+    r.ia = _mm_cvtsi128_si32(_mm_shuffle_epi32(a, 1));
+    const int b_outer = _mm_cvtsi128_si32(b), b_inner = _mm_cvtsi128_si32(_mm_shuffle_epi32(b, 1));
+    r.any = b_outer >= r.a;
+    if (!r.any) return RingRow{};
+    r.b = b_outer + 1;
+    r.inner = b_inner >= r.ia;
+    r.ib = b_inner + 1;
+    return r;
+  }
+
+ private:
+  const RoundRectRows& FOuter;
+  const RoundRectRows& FInner;
+  bool FBoth;
+  __m128d FRa, FRb, FLeft, FRight;
+};
+#else
+// Without the vector registers, one extent after the other.
+class RingExtentPairs {
+ public:
+  RingExtentPairs(const RoundRectRows& Outer, const RoundRectRows& Inner)
+      : FOuter(Outer), FInner(Inner) {}
+  RingRow operator()(double OuterDepth, double InnerDepth) const {
+    return RingExtents(FOuter, FInner, OuterDepth, InnerDepth);
+  }
+
+ private:
+  const RoundRectRows& FOuter;
+  const RoundRectRows& FInner;
+};
+#endif
+
+// The row's outline spans (at most two) and interior span, written at the list ends given.
+[[gnu::always_inline]] inline void AddRingRow(int Y, RingRow R, Span*& Outline, Span*& Interior) {
+  if (!R.any) return;
+  if (!R.inner) {
+    *Outline++ = {Y, R.a, R.b};
+    return;
+  }
+  if (Interior) *Interior++ = {Y, R.ia, R.ib};
+  const int ia = std::max(R.ia, R.a), ib = std::min(R.ib, R.b);
+  if (R.a < ia) *Outline++ = {Y, R.a, ia};
+  if (ib < R.b) *Outline++ = {Y, ib, R.b};
+  if (ia >= ib) *Outline++ = {Y, R.a, R.b};
+}
+
+}  // namespace
+
 void RingSpans(double Ox0, double Oy0, double Ox1, double Oy1, double Ora, double Orb, double Ix0,
                double Iy0, double Ix1, double Iy1, double Ira, double Irb, int ClipTop,
                int ClipBottom, Spans& Out, Spans* Interior) {
   const int top = std::max(RowFrom(Oy0), ClipTop);
   const int bottom = std::min(RowTo(Oy1), ClipBottom);
   if (top >= bottom) return;
-  MakeRoom(Out, 2 * (bottom - top));
-  if (Interior) MakeRoom(*Interior, bottom - top);
-  RingRows(Ox0, Oy0, Ox1, Oy1, Ora, Orb, Ix0, Iy0, Ix1, Iy1, Ira, Irb, ClipTop, ClipBottom,
-           [&](int y, int a, int b, int ia, int ib, bool inner) {
-             if (!inner) {
-               Out.push_back({y, a, b});
-               return;
-             }
-             if (Interior) Interior->push_back({y, ia, ib});
-             ia = std::max(ia, a);
-             ib = std::min(ib, b);
-             if (a < ia) Out.push_back({y, a, ia});
-             if (ib < b) Out.push_back({y, ib, b});
-             if (ia >= ib) Out.push_back({y, a, b});
-           });
+  const RoundRectRows outer(Ox0, Oy0, Ox1, Oy1, Ora, Orb);
+  const RoundRectRows inner(Ix0, Iy0, Ix1, Iy1, Ira, Irb);
+  // Rows that look the same above and below the middle are computed once.
+  const long long mid2 = Mid2(Oy0, Oy1) == Mid2(Iy0, Iy1) ? Mid2(Oy0, Oy1) : LLONG_MIN / 2;
+  // A row has at most two outline spans and one interior span. They are written through plain
+  // pointers, which stay in registers, and the lists cut to what was written at the end.
+  const size_t rows = static_cast<size_t>(bottom - top), out_from = Out.size();
+  const size_t interior_from = Interior ? Interior->size() : 0;
+  Out.resize(out_from + 2 * rows);
+  if (Interior) Interior->resize(interior_from + rows);
+  Span* out = Out.data() + out_from;
+  Span* interior = Interior ? Interior->data() + interior_from : nullptr;
+  const RingExtentPairs extents(outer, inner);
+  MirroredRows(top, bottom, mid2, [&](int y, int mirror) {
+    const double od = outer.Depth(y + 0.5), id = inner.Depth(y + 0.5);
+    const RingRow r = extents(od, id);
+    AddRingRow(y, r, out, interior);
+    if (mirror == INT32_MIN) return;
+    const double mod = outer.Depth(mirror + 0.5), mid = inner.Depth(mirror + 0.5);
+    if (mod == od && mid == id) {
+      AddRingRow(mirror, r, out, interior);
+    } else {
+      AddRingRow(mirror, extents(mod, mid), out, interior);
+    }
+  });
+  assert(out <= Out.data() + Out.size() &&
+         (!Interior || interior <= Interior->data() + Interior->size()));
+  Out.resize(static_cast<size_t>(out - Out.data()));
+  if (Interior) Interior->resize(static_cast<size_t>(interior - Interior->data()));
 }
 
 void PolygonSpans(std::span<const TPoint> Points, int ClipTop, int ClipBottom, Spans& Out) {

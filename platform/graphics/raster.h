@@ -70,31 +70,46 @@ class RoundRectRows {
   RoundRectRows(double X0, double Y0, double X1, double Y1, double Ra, double Rb)
       : FX0(X0), FY0(Y0), FX1(X1), FY1(Y1) {
     FValid = !(X1 < X0 - kEps || Y1 < Y0 - kEps);
-    if (!FValid) return;
-    FRa = std::clamp(Ra, 0.0, std::max(0.0, (X1 - X0) / 2));
-    FRb = std::clamp(Rb, 0.0, std::max(0.0, (Y1 - Y0) / 2));
+    if (FValid) {
+      FRa = std::clamp(Ra, 0.0, std::max(0.0, (X1 - X0) / 2));
+      FRb = std::clamp(Rb, 0.0, std::max(0.0, (Y1 - Y0) / 2));
+    }
+    // What every row asks about, worked out once: the same sums as row by row.
+    FAbove = FY0 - kEps;
+    FBelow = FY1 + kEps;
+    FRound = FRb > kEps;
+    FCornersEnd = FY0 + FRb;
+    FCornersStart = FY1 - FRb;
+    FLeftCentre = FX0 + FRa;
+    FRightCentre = FX1 - FRa;
   }
   // How far the horizontal line through yc lies inside a corner (0 between the corners); negative
   // when the line misses the shape.
   double Depth(double Yc) const {
-    if (!FValid || Yc < FY0 - kEps || Yc > FY1 + kEps) return -1;
-    if (FRb <= kEps) return 0;
-    if (Yc < FY0 + FRb) return FY0 + FRb - Yc;
-    if (Yc > FY1 - FRb) return Yc - (FY1 - FRb);
+    if (!FValid || Yc < FAbove || Yc > FBelow) return -1;
+    if (!FRound) return 0;
+    if (Yc < FCornersEnd) return FCornersEnd - Yc;
+    if (Yc > FCornersStart) return Yc - FCornersStart;
     return 0;
   }
   // The pixels [a, b) whose centres lie inside on a line of the given depth.
   bool Extent(double Depth, int& A, int& B) const {
     if (Depth < 0) return false;
     double hw = FRa;
-    if (FRb > kEps) {
+    if (FRound) {
       const double t = Depth / FRb;
       hw = FRa * std::sqrt(std::max(0.0, 1 - t * t));
     }
-    return CentresIn(FX0 + FRa - hw, FX1 - FRa + hw, A, B);
+    return CentresIn(FLeftCentre - hw, FRightCentre + hw, A, B);
   }
   // The pixels [a, b) of row y; false when it has none.
   bool Row(int Y, int& A, int& B) const { return Extent(Depth(Y + 0.5), A, B); }
+  // What Extent works with, for a caller that works out two shapes' extents at once.
+  bool RoundCorners() const { return FRound; }
+  double Ra() const { return FRa; }
+  double Rb() const { return FRb; }
+  double LeftCentre() const { return FLeftCentre; }
+  double RightCentre() const { return FRightCentre; }
   // The rows the shape may have within [clip_top, clip_bottom): [top, bottom).
   void Rows(int ClipTop, int ClipBottom, int& Top, int& Bottom) const {
     Top = std::max(RowFrom(FY0), ClipTop);
@@ -103,7 +118,10 @@ class RoundRectRows {
 
  private:
   double FX0, FY0, FX1, FY1, FRa = 0, FRb = 0;
-  bool FValid = false;
+  // The top and bottom with their tolerance, where the corners end at the top and start at the
+  // bottom, and the centres of the corners' columns.
+  double FAbove, FBelow, FCornersEnd, FCornersStart, FLeftCentre, FRightCentre;
+  bool FValid = false, FRound;
 };
 
 // Sorts by row and merges overlapping and touching spans.
@@ -141,43 +159,6 @@ inline long long Mid2(double Y0, double Y1) {
     return LLONG_MIN / 2;
   }
   return static_cast<long long>(s);
-}
-
-// The rows of the ring between an outer and an inner rounded rectangle, limited to
-// [clip_top, clip_bottom): row(y, a, b, ia, ib, inner) for each row with pixels of the outer shape
-// [a, b); `inner` tells whether the inner shape has pixels [ia, ib) on that row (not limited to
-// [a, b)). Rows that look the same above and below the middle are computed once.
-template <typename Row>
-void RingRows(double Ox0, double Oy0, double Ox1, double Oy1, double Ora, double Orb, double Ix0,
-              double Iy0, double Ix1, double Iy1, double Ira, double Irb, int ClipTop,
-              int ClipBottom, Row Visit) {
-  const int top = std::max(RowFrom(Oy0), ClipTop);
-  const int bottom = std::min(RowTo(Oy1), ClipBottom);
-  if (top >= bottom) return;
-  const RoundRectRows outer(Ox0, Oy0, Ox1, Oy1, Ora, Orb);
-  const RoundRectRows inner(Ix0, Iy0, Ix1, Iy1, Ira, Irb);
-  struct Extents {
-    bool any = false, inner = false;
-    int a = 0, b = 0, ia = 0, ib = 0;
-  };
-  auto extents = [&](double outer_depth, double inner_depth) {
-    Extents e;
-    e.any = outer.Extent(outer_depth, e.a, e.b);
-    if (e.any) e.inner = inner.Extent(inner_depth, e.ia, e.ib) && e.ia < e.ib;
-    return e;
-  };
-  auto deliver = [&](int y, const Extents& e) {
-    if (e.any) Visit(y, e.a, e.b, e.ia, e.ib, e.inner);
-  };
-  const long long mid2 = Mid2(Oy0, Oy1) == Mid2(Iy0, Iy1) ? Mid2(Oy0, Oy1) : LLONG_MIN / 2;
-  MirroredRows(top, bottom, mid2, [&](int y, int mirror) {
-    const double od = outer.Depth(y + 0.5), id = inner.Depth(y + 0.5);
-    const Extents e = extents(od, id);
-    deliver(y, e);
-    if (mirror == INT32_MIN) return;
-    const double mod = outer.Depth(mirror + 0.5), mid = inner.Depth(mirror + 0.5);
-    deliver(mirror, mod == od && mid == id ? e : extents(mod, mid));
-  });
 }
 
 // The pixels of the outer rounded rectangle that are not in the inner one go to `ring`; those of
