@@ -1,6 +1,7 @@
 #include "platform/forms/stdctrls/printjob.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/base/paths.h"
 #include "platform/base/safefile.h"
@@ -33,6 +35,56 @@ constexpr int kMostPdfDpi = 600;
 
 [[noreturn]] void Fail(const std::string& What, int Error) {
   throw EPrinter("Printing failed: " + What + ": " + std::strerror(Error));
+}
+
+// The CUPS calls, bound when a job or a queue's page first needs them rather than when the
+// program starts: loading the library and the twenty it needs, and binding their symbols, would
+// cost every start of every program a quarter of its time, printing or not.
+struct TCups {
+  decltype(&cupsAddOption) AddOption;
+  decltype(&cupsFreeOptions) FreeOptions;
+  decltype(&cupsPrintFile2) PrintFile2;
+  decltype(&cupsLastErrorString) LastErrorString;
+  decltype(&cupsGetNamedDest) GetNamedDest;
+  decltype(&cupsCopyDestInfo) CopyDestInfo;
+  decltype(&cupsFindDestDefault) FindDestDefault;
+  decltype(&cupsFreeDestInfo) FreeDestInfo;
+  decltype(&cupsFreeDests) FreeDests;
+  decltype(&ippGetResolution) GetResolution;
+  std::string Error;  // why the calls are missing, when they are
+};
+
+const TCups& Cups() {
+  static const TCups kCups = [] {
+    TCups cups{};
+    void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+      const char* why = dlerror();
+      cups.Error = why != nullptr ? why : "libcups.so.2 cannot be loaded";
+      return cups;
+    }
+    bool all = true;
+    const auto bind = [&](auto& call, const char* name) {
+      call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+      all = all && call != nullptr;
+    };
+    bind(cups.AddOption, "cupsAddOption");
+    bind(cups.FreeOptions, "cupsFreeOptions");
+    bind(cups.PrintFile2, "cupsPrintFile2");
+    bind(cups.LastErrorString, "cupsLastErrorString");
+    bind(cups.GetNamedDest, "cupsGetNamedDest");
+    bind(cups.CopyDestInfo, "cupsCopyDestInfo");
+    bind(cups.FindDestDefault, "cupsFindDestDefault");
+    bind(cups.FreeDestInfo, "cupsFreeDestInfo");
+    bind(cups.FreeDests, "cupsFreeDests");
+    bind(cups.GetResolution, "ippGetResolution");
+    if (!all) {
+      cups = TCups{};
+      cups.Error = "libcups.so.2 lacks a call this program makes";
+    }
+    return cups;
+  }();
+  return kCups;
 }
 
 bool WriteAll(int Fd, const QByteArray& Data) {
@@ -121,10 +173,15 @@ void SendToQueue(const std::string& Queue, const std::string& Title, const QByte
     unlink(file.c_str());
     Fail("cannot write the spool file " + PathToText(file), error);
   }
+  const TCups& cups = Cups();
+  if (!cups.Error.empty()) {
+    unlink(file.c_str());
+    throw EPrinter("Printing on " + Queue + " failed: CUPS cannot be used: " + cups.Error);
+  }
   cups_option_t* options = nullptr;
-  int count = cupsAddOption("copies", std::to_string(std::max(Copies, 1)).c_str(), 0, &options);
+  int count = cups.AddOption("copies", std::to_string(std::max(Copies, 1)).c_str(), 0, &options);
   if (Copies > 1) {
-    count = cupsAddOption(
+    count = cups.AddOption(
         "multiple-document-handling",
         Collate ? "separate-documents-collated-copies" : "separate-documents-uncollated-copies",
         count, &options);
@@ -132,11 +189,11 @@ void SendToQueue(const std::string& Queue, const std::string& Title, const QByte
   // A queue's instance ("queue/instance") prints on the queue itself.
   const std::string name = Queue.substr(0, Queue.find('/'));
   const int job =
-      cupsPrintFile2(CUPS_HTTP_DEFAULT, name.c_str(), file.c_str(), Title.c_str(), count, options);
-  cupsFreeOptions(count, options);
+      cups.PrintFile2(CUPS_HTTP_DEFAULT, name.c_str(), file.c_str(), Title.c_str(), count, options);
+  cups.FreeOptions(count, options);
   unlink(file.c_str());
   if (job == 0) {
-    throw EPrinter("Printing on " + Queue + " failed: " + cupsLastErrorString());
+    throw EPrinter("Printing on " + Queue + " failed: " + cups.LastErrorString());
   }
 }
 
@@ -175,22 +232,25 @@ TQueuePage QueuePage(const std::string& Queue, QPageLayout::Orientation Orientat
   TQueuePage page;
   page.Layout = probe.pageLayout();
   page.Layout.setOrientation(Orientation);
-  // Qt's printer reports a resolution of its own; the queue's is among its attributes.
+  // Qt's printer reports a resolution of its own; the queue's is among its attributes. Without
+  // CUPS the job fails later with the reason; the page keeps the resolution it has.
+  const TCups& cups = Cups();
+  if (!cups.Error.empty()) return page;
   const std::string name = Queue.substr(0, Queue.find('/'));
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
-  cups_dinfo_t* info = dest != nullptr ? cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest) : nullptr;
+  cups_dest_t* dest = cups.GetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+  cups_dinfo_t* info = dest != nullptr ? cups.CopyDestInfo(CUPS_HTTP_DEFAULT, dest) : nullptr;
   ipp_attribute_t* resolution =
-      info != nullptr ? cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")
+      info != nullptr ? cups.FindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")
                       : nullptr;
   if (resolution != nullptr) {
     int ydpi = 0;
     ipp_res_t units = IPP_RES_PER_INCH;
-    int dpi = ippGetResolution(resolution, 0, &ydpi, &units);
+    int dpi = cups.GetResolution(resolution, 0, &ydpi, &units);
     if (units == IPP_RES_PER_CM) dpi = (dpi * 254 + 50) / 100;
     if (dpi >= 72) page.Dpi = dpi;
   }
-  cupsFreeDestInfo(info);
-  if (dest != nullptr) cupsFreeDests(1, dest);
+  cups.FreeDestInfo(info);
+  if (dest != nullptr) cups.FreeDests(1, dest);
   return page;
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/base/exceptions.h"
 #include "tests/library/controls/txtscroll/viewer_fixture.h"
@@ -283,6 +285,15 @@ TEST_F(ViewerModelTest, PaintsSelectionMarksAndScrolledRows) {
     for (int x = 0; x < 10 * cw; ++x) repainted.push_back(repainted_shot.Pixel(x, y));
   EXPECT_EQ(scrolled, repainted);
   EXPECT_EQ(viewer->LineText(viewer->TopLine()), "row5");
+}
+
+// The printing system is loaded when something is printed, not with the program: binding it and
+// the libraries it needs would cost every start of a viewer's program a quarter of its time.
+TEST_F(ViewerModelTest, ShowingAFileLoadsNoPrintingSystem) {
+  Open("one\n");
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) EXPECT_EQ(line.find("libcups"), std::string::npos) << line;
 }
 
 }  // namespace
