@@ -308,6 +308,13 @@ def about_box(shots, name, before, with_help=True):
     return True
 
 
+def focus_shot(shots, name, window, whole_screen=False):
+    """Where the keyboard focus shows: the window after two presses of Tab."""
+    keys(window, "Tab", "Tab")
+    time.sleep(0.4)
+    shots.take(name, None if whole_screen else window, "after Tab, Tab")
+
+
 def start(shots, exe, prefix, main_title):
     """Starts a program, takes its splash and closes it; its main window, or None."""
     program = Program(exe, shots.folder, prefix)
@@ -376,10 +383,7 @@ def demo(shots, build):
                 continue
             time.sleep(SETTLE_LONGER.get(button, SETTLE))
             shots.take(name, form)
-            # Where the keyboard focus shows: the form after two presses of Tab.
-            keys(form, "Tab", "Tab")
-            time.sleep(0.4)
-            shots.take(name + "-tab", form, "after Tab, Tab")
+            focus_shot(shots, name + "-tab", form)
             if button == "ComPortBtn":
                 inner = set(clients())
                 click_in(form, *help_at)
@@ -409,9 +413,7 @@ def wavorine(shots, build):
     pointer_away()
     time.sleep(SETTLE)
     shots.take("wavorine-01-main", main)
-    keys(main, "Tab", "Tab")
-    time.sleep(0.4)
-    shots.take("wavorine-01-main-tab", main, "after Tab, Tab")
+    focus_shot(shots, "wavorine-01-main-tab", main)
 
     def press(button):
         _, _, width, _ = geometry(main)
@@ -450,9 +452,7 @@ def pulsaric(shots, build):
     pointer_away()
     time.sleep(SETTLE)
     shots.take("pulsaric-01-main")
-    keys(main, "Tab", "Tab")
-    time.sleep(0.4)
-    shots.take("pulsaric-01-main-tab", note="after Tab, Tab")
+    focus_shot(shots, "pulsaric-01-main-tab", main, whole_screen=True)
 
     def dialog(accelerator, name, title, close_keys):
         before = set(clients())
