@@ -8,6 +8,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
@@ -163,6 +164,50 @@ void OddShapes(TCanvas& c) {
   c.LineTo(11, 10);
   c.LineTo(11, 60);
   c.LineTo(-1, 61);
+}
+
+// `count` texts with random fonts, colours and places around a w x h area: every byte value, turned
+// and unturned, partly outside the surface and the clip, through TextOut, TextRect and DrawText.
+void RandomTexts(TCanvas& c, uint32_t seed, int count, int w, int h) {
+  Dice d(seed);
+  const char* const names[] = {"Arial", "Courier New", "Times New Roman"};
+  const int heights[] = {-6, -9, -11, -13, -20, -33, 12, 16, 27};
+  const int turns[] = {0, 0, 0, 0, 900, 1800, 2700, 450, 3300};
+  for (int i = 0; i < count; ++i) {
+    TFont* f = c.Font();
+    f->SetName(names[d.In(0, 2)]);
+    f->SetHeight(heights[d.In(0, 8)]);
+    f->SetColor(RandomColor(d));
+    TFontStyles style;
+    for (TFontStyle s : {fsBold, fsItalic, fsUnderline, fsStrikeOut}) {
+      if (d.OneIn(4)) style += s;
+    }
+    f->SetStyle(style);
+    f->SetOrientation(d.OneIn(4) ? turns[d.In(0, 8)] : 0);
+    c.Brush()->SetColor(RandomColor(d));
+    c.Brush()->SetStyle(d.OneIn(2) ? bsClear : bsSolid);
+    std::string text(static_cast<size_t>(d.In(0, 12)), ' ');
+    for (char& ch : text) ch = static_cast<char>(d.OneIn(3) ? d.In(0, 255) : d.In(' ', '~'));
+    const int x = d.In(-w / 4, w), y = d.In(-h / 4, h);
+    switch (d.In(0, 5)) {
+      case 0: {
+        const TRect r{x, y, x + d.In(-5, w / 2), y + d.In(-5, h / 2)};
+        c.TextRect(r, x + d.In(-10, 10), y + d.In(-10, 10), text);
+        break;
+      }
+      case 1: {
+        TRect r{x, y, x + d.In(0, w / 2), y + d.In(0, h / 2)};
+        const unsigned flags[] = {DT_WORDBREAK, DT_CENTER | DT_SINGLELINE | DT_VCENTER,
+                                  DT_RIGHT | DT_NOCLIP, DT_BOTTOM | DT_SINGLELINE};
+        c.DrawText(text, r, flags[d.In(0, 3)]);
+        break;
+      }
+      default:
+        c.TextOut(x, y, text);
+    }
+  }
+  c.Font()->SetOrientation(0);
+  c.Brush()->SetStyle(bsSolid);
 }
 
 struct Scene {
@@ -322,6 +367,21 @@ uint64_t ForeignSurface() {
   return Finish(s, recorder);
 }
 
+// Texts on a foreign surface with a logical origin and bounds, then through a clip region.
+uint64_t TextsOnForeignSurface() {
+  std::vector<uint32_t> pixels(static_cast<size_t>(103) * 71);
+  TSurface s{pixels.data(), 99, 71, 103};
+  Noise(s, 10);
+  TCanvas c;
+  c.SetSurface(s, {-9, 6}, {5, -4, 95, 60});
+  Recorder recorder(c);
+  RandomTexts(c, 31, 150, 100, 70);
+  c.SelectClipRect({12, 3, 80, 50});
+  c.ExcludeClipRect({30, 20, 40, 55});
+  RandomTexts(c, 32, 150, 100, 70);
+  return Finish(s, recorder);
+}
+
 TEST(Golden, ScenesMatchTheirFingerprints) {
   const Scene scenes[] = {
       {"shapes, copy mode",
@@ -358,6 +418,19 @@ TEST(Golden, ScenesMatchTheirFingerprints) {
       {"foreign surface with origin", ForeignSurface, 0x2197ee936a1f656fULL},
       {"sweeps", [] { return Sweeps(false); }, 0xce453e93e9a7e36dULL},
       {"sweeps, clip region", [] { return Sweeps(true); }, 0x78484ece961b6d0ULL},
+      {"texts",
+       [] { return OnBitmap(140, 90, 11, [](TCanvas& c) { RandomTexts(c, 11, 300, 140, 90); }); },
+       0xe1c7826ae79bd3e3ULL},
+      {"texts, clip region",
+       [] {
+         return OnBitmap(140, 90, 12, [](TCanvas& c) {
+           c.SelectClipRect({6, 9, 120, 80});
+           c.ExcludeClipRect({40, 30, 70, 50});
+           RandomTexts(c, 12, 300, 140, 90);
+         });
+       },
+       0xbb4d3e2493a7289dULL},
+      {"texts, foreign surface with origin", TextsOnForeignSurface, 0x6f46794a22348069ULL},
   };
   for (const Scene& s : scenes) {
     const uint64_t got = s.draw();
