@@ -15,7 +15,7 @@
 #include <cmath>
 #include <map>
 #include <string>
-#include <tuple>
+#include <string_view>
 
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
@@ -40,18 +40,41 @@ QChar ToUnicode(unsigned char C) {
   return s.isEmpty() ? QChar(u'?') : s[0];
 }
 
-bool SameName(const std::string& A, const char* B) {
-  return QString::fromLatin1(A.c_str()).compare(QLatin1String(B), Qt::CaseInsensitive) == 0;
+// The faces a font can map to.
+enum class Face { Sans, Mono, Serif };
+
+// A name against a plain ASCII name, ignoring case: no letter of the 8-bit code pages beyond ASCII
+// folds into ASCII, so folding A to Z is the whole comparison.
+bool SameName(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  const auto lower = [](char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; };
+  for (size_t i = 0; i < A.size(); ++i) {
+    if (lower(A[i]) != lower(B[i])) return false;
+  }
+  return true;
 }
 
-QString FamilyFor(const TFont& Font) {
-  const std::string& n = Font.Name();
+// A name counts up to its first NUL.
+Face FaceFor(const TFont& Font) {
+  const std::string_view n(Font.Name().c_str());
   if (Font.Pitch() == fpFixed || SameName(n, "Courier New") || SameName(n, "Courier") ||
       SameName(n, "Liberation Mono")) {
-    return QStringLiteral("Liberation Mono");
+    return Face::Mono;
   }
   if (SameName(n, "Times New Roman") || SameName(n, "Times") || SameName(n, "Liberation Serif")) {
-    return QStringLiteral("Liberation Serif");
+    return Face::Serif;
+  }
+  return Face::Sans;
+}
+
+QString FamilyName(Face F) {
+  switch (F) {
+    case Face::Mono:
+      return QStringLiteral("Liberation Mono");
+    case Face::Serif:
+      return QStringLiteral("Liberation Serif");
+    case Face::Sans:
+      break;
   }
   return QStringLiteral("Liberation Sans");
 }
@@ -65,15 +88,14 @@ int I16(const QByteArray& T, int O) { return int16_t(U16(T, O)); }
 // Sizes beyond this are drawn at this size (a glyph is rendered on an image of a few em squares).
 constexpr int kMaxEm = 1024;
 
-using Key = std::tuple<QString, int, bool, bool, bool, bool>;
-
 class QtFont final : public RealizedFont {
  public:
   explicit QtFont(const TFont& Font) {
     EnsureGuiApplication();
     const bool bold = Font.Style().Contains(fsBold);
     const bool italic = Font.Style().Contains(fsItalic);
-    FQfont = QFont(FamilyFor(Font));
+    const Face face = FaceFor(Font);
+    FQfont = QFont(FamilyName(face));
     FQfont.setBold(bold);
     FQfont.setItalic(italic);
     FQfont.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
@@ -109,7 +131,7 @@ class QtFont final : public RealizedFont {
     }
     em = std::max(em, 1);
     FQfont.setPixelSize(em);
-    FFamily = FamilyFor(Font).toStdString();
+    FFamily = FamilyName(face).toStdString();
     FEm = em;
     const QFontMetrics fm(FQfont);
 
@@ -124,7 +146,7 @@ class QtFont final : public RealizedFont {
     m.tmItalic = italic;
     m.tmUnderlined = Font.Style().Contains(fsUnderline);
     m.tmStruckOut = Font.Style().Contains(fsStrikeOut);
-    m.tmFixedPitch = FamilyFor(Font) == QStringLiteral("Liberation Mono");
+    m.tmFixedPitch = face == Face::Mono;
     for (int c = 0; c < 256; ++c) FAdvances[c] = fm.horizontalAdvance(ToUnicode(uint8_t(c)));
 
     FLineThickness = std::max(1, static_cast<int>(Round(em / 14.0)));
@@ -192,15 +214,23 @@ class QtFont final : public RealizedFont {
 }  // namespace
 
 const RealizedFont& RealizeFont(const TFont& Font) {
-  // Never destroyed: Qt font objects must not outlive the application object at exit.
-  static auto& cache = *new std::map<Key, std::unique_ptr<QtFont>>;
-  const Key key{FamilyFor(Font),
-                Font.Height(),
-                Font.Style().Contains(fsBold),
-                Font.Style().Contains(fsItalic),
-                Font.Style().Contains(fsUnderline),
-                Font.Style().Contains(fsStrikeOut)};
+  // What decides the realised font, in one number: the face, the style bits and the height.
+  const TFontStyles style = Font.Style();
+  const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(Font.Height())) |
+                       static_cast<uint64_t>(FaceFor(Font)) << 32 |
+                       static_cast<uint64_t>(style.Contains(fsBold)) << 34 |
+                       static_cast<uint64_t>(style.Contains(fsItalic)) << 35 |
+                       static_cast<uint64_t>(style.Contains(fsUnderline)) << 36 |
+                       static_cast<uint64_t>(style.Contains(fsStrikeOut)) << 37;
+  // Text is mostly drawn and measured again and again with one font: the last one is looked up
+  // first. Never destroyed: Qt font objects must not outlive the application object at exit.
+  static auto& cache = *new std::map<uint64_t, std::unique_ptr<QtFont>>;
+  static uint64_t last_key = 0;
+  static const QtFont* last = nullptr;
+  if (last && key == last_key) return *last;
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.emplace(key, std::make_unique<QtFont>(Font)).first;
-  return *it->second;
+  last_key = key;
+  last = it->second.get();
+  return *last;
 }
