@@ -96,6 +96,12 @@ class CanvasPainter {
   // fn(uint32_t* top_left_pixel, ptrdiff_t stride, int x0, int y0, int width, int height), logical.
   template <typename Fn>
   void ForEachBlock(const TRect& Logical, Fn Visit);
+  // Direct access to a logical rectangle that lies wholly inside one rectangle of the clip:
+  // fn(uint32_t* top_left_pixel, ptrdiff_t stride), the rectangle then being the changed area (for
+  // callers whose drawing reaches every edge of it). False, and nothing done, when the rectangle
+  // is empty or clipped.
+  template <typename Fn>
+  bool Unclipped(const TRect& Logical, Fn Visit);
 
  private:
   void Touch(int X0, int Y0, int X1, int Y1) {
@@ -154,6 +160,22 @@ void CanvasPainter::ForEachBlock(const TRect& Logical, Fn Visit) {
           r.Left - FOx, r.Top - FOy, r.Width(), r.Height());
     Touch(r.Left, r.Top, r.Right, r.Bottom);
   }
+}
+
+template <typename Fn>
+bool CanvasPainter::Unclipped(const TRect& Logical, Fn Visit) {
+  const long long left = 0LL + Logical.Left + FOx, top = 0LL + Logical.Top + FOy;
+  const long long right = 0LL + Logical.Right + FOx, bottom = 0LL + Logical.Bottom + FOy;
+  if (left >= right || top >= bottom) return false;
+  for (const TRect& c : FCanvas.FDeviceClip) {
+    if (left < c.Left || top < c.Top || right > c.Right || bottom > c.Bottom) continue;
+    const TSurface& s = FCanvas.FSurface;
+    Visit(s.Bits + top * s.Stride + left, ptrdiff_t{s.Stride});
+    Touch(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+          static_cast<int>(bottom));
+    return true;
+  }
+  return false;
 }
 
 inline void CanvasPainter::Span(int Y, int X0, int X1, uint32_t Color, SpanOp Op) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/canvas_painter.h"
 #include "platform/graphics/font_engine.h"
+#include "platform/graphics/raster.h"
 
 namespace {
 
@@ -16,69 +18,103 @@ int Width(const RealizedFont& F, const std::string& Text) {
   return w;
 }
 
-// Calls ink(x, y) for every inked pixel of the text, relative to the cell's top-left.
-template <typename Ink>
-void ForEachInk(const RealizedFont& f, const std::string& Text, Ink Plot) {
+// Calls Bar(top) for the underline and the strike-out bar the font has.
+template <typename Bar>
+void ForEachBar(const RealizedFont& F, Bar Visit) {
+  const TTextMetric& m = F.Metric();
+  if (m.tmUnderlined) Visit(F.UnderlineTop());
+  if (m.tmStruckOut) Visit(F.StrikeOutTop());
+}
+
+// Calls Visit(y, x0, x1) for every run of ink of the text (bars as rows of `width`), relative to
+// the cell's top-left.
+template <typename Run>
+void ForEachRun(const RealizedFont& F, const std::string& Text, int Width, Run Visit) {
   int pen = 0;
   for (unsigned char c : Text) {
-    const GlyphMask& g = f.Glyph(c);
-    for (int y = 0; y < g.height; ++y) {
-      const uint8_t* row = g.bits.data() + static_cast<size_t>(y) * g.width;
-      for (int x = 0; x < g.width; ++x) {
-        if (row[x]) Plot(pen + g.left + x, g.top + y);
-      }
-    }
-    pen += f.Advance(c);
+    for (const GlyphRun& r : F.Glyph(c).runs) Visit(r.y, pen + r.x0, pen + r.x1);
+    pen += F.Advance(c);
   }
-  const TTextMetric& m = f.Metric();
-  const int width = pen;
-  auto bar = [&](int top) {
-    for (int y = top; y < top + f.LineThickness(); ++y) {
-      for (int x = 0; x < width; ++x) Plot(x, y);
-    }
+  if (Width <= 0) return;
+  ForEachBar(F, [&](int Top) {
+    for (int y = Top; y < Top + F.LineThickness(); ++y) Visit(y, 0, Width);
+  });
+}
+
+// Calls Plot(x, y) for every inked pixel of the text, relative to the cell's top-left.
+template <typename Ink>
+void ForEachInk(const RealizedFont& F, const std::string& Text, int Width, Ink Plot) {
+  ForEachRun(F, Text, Width, [&](int Y, int X0, int X1) {
+    for (int x = X0; x < X1; ++x) Plot(x, Y);
+  });
+}
+
+// The box of the text's ink relative to the cell's top-left; empty when there is none.
+TRect InkBox(const RealizedFont& F, const std::string& Text, int Width) {
+  TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  const auto add = [&box](int Left, int Top, int Right, int Bottom) {
+    box.Left = std::min(box.Left, Left);
+    box.Top = std::min(box.Top, Top);
+    box.Right = std::max(box.Right, Right);
+    box.Bottom = std::max(box.Bottom, Bottom);
   };
-  if (m.tmUnderlined) bar(f.UnderlineTop());
-  if (m.tmStruckOut) bar(f.StrikeOutTop());
+  int pen = 0;
+  for (unsigned char c : Text) {
+    const GlyphMask& g = F.Glyph(c);
+    if (!g.runs.empty()) add(pen + g.left, g.top, pen + g.left + g.width, g.top + g.height);
+    pen += F.Advance(c);
+  }
+  if (Width > 0) ForEachBar(F, [&](int Top) { add(0, Top, Width, Top + F.LineThickness()); });
+  return box.Left < box.Right ? box : TRect{};
 }
 
-// The ink as spans (rows of the cell), for unturned text.
-void TextSpans(const RealizedFont& F, const std::string& Text, int X, int Y, raster::Spans& Out) {
-  ForEachInk(F, Text, [&](int px, int py) { Out.push_back({Y + py, X + px, X + px + 1}); });
+// Unturned text. Ink that lies wholly inside the clip, as most does, is written straight from the
+// glyphs' runs; other ink goes through the clip as spans.
+void PaintUpright(CanvasPainter& Painter, const RealizedFont& F, int X, int Y,
+                  const std::string& Text, int Width, uint32_t Ink) {
+  TRect box = InkBox(F, Text, Width);
+  if (IsRectEmpty(box)) return;
+  const TRect cell_box = box;
+  OffsetRect(box, X, Y);
+  const bool unclipped = Painter.Unclipped(box, [&](uint32_t* TopLeft, ptrdiff_t Stride) {
+    ForEachRun(F, Text, Width, [&](int RunY, int X0, int X1) {
+      FillPixels(TopLeft + (RunY - cell_box.Top) * Stride + (X0 - cell_box.Left), X1 - X0, Ink);
+    });
+  });
+  if (unclipped) return;
+  raster::ScratchSpans spans;
+  ForEachRun(F, Text, Width, [&](int RunY, int X0, int X1) {
+    spans->push_back({Y + RunY, X + X0, X + X1});
+  });
+  Painter.Spans(*spans, Ink, CopyOp());
 }
 
-}  // namespace
-
-namespace {
-
-void PaintText(TCanvas& Canvas, CanvasPainter& Painter, int X, int Y, const std::string& Text,
-               bool Opaque) {
+void PaintText(TCanvas& Canvas, CanvasPainter& Painter, const RealizedFont& F, int X, int Y,
+               const std::string& Text, int Width, bool Opaque) {
   if (Painter.Empty()) return;
-  const RealizedFont& f = RealizeFont(*Canvas.Font());
-  const int width = Width(f, Text);
-  const int height = f.Metric().tmHeight;
+  const int height = F.Metric().tmHeight;
   const uint32_t ink = ToPixel(Canvas.Font()->Color());
   const uint32_t back = ToPixel(Canvas.Brush()->Color());
   const int tenths = ((Canvas.Font()->Orientation() % 3600) + 3600) % 3600;
   if (tenths == 0) {
     if (Opaque) {
-      for (int row = Y; row < Y + height; ++row) Painter.Span(row, X, X + width, back, CopyOp());
+      for (int row = Y; row < Y + height; ++row) Painter.Span(row, X, X + Width, back, CopyOp());
     }
-    raster::Spans spans;
-    TextSpans(f, Text, X, Y, spans);
-    Painter.Spans(spans, ink, CopyOp());
+    PaintUpright(Painter, F, X, Y, Text, Width, ink);
     return;
   }
   // Turned text: a mask of the unturned cell (with overhanging ink), sampled backwards.
-  int min_x = 0, min_y = 0, max_x = width, max_y = height;
-  ForEachInk(f, Text, [&](int px, int py) {
-    min_x = std::min(min_x, px);
-    min_y = std::min(min_y, py);
-    max_x = std::max(max_x, px + 1);
-    max_y = std::max(max_y, py + 1);
-  });
+  int min_x = 0, min_y = 0, max_x = Width, max_y = height;
+  const TRect ink_box = InkBox(F, Text, Width);
+  if (!IsRectEmpty(ink_box)) {
+    min_x = std::min(min_x, ink_box.Left);
+    min_y = std::min(min_y, ink_box.Top);
+    max_x = std::max(max_x, ink_box.Right);
+    max_y = std::max(max_y, ink_box.Bottom);
+  }
   const int mw = max_x - min_x, mh = max_y - min_y;
   std::vector<uint8_t> mask(static_cast<size_t>(mw) * mh, 0);
-  ForEachInk(f, Text, [&](int px, int py) {
+  ForEachInk(F, Text, Width, [&](int px, int py) {
     mask[static_cast<size_t>(py - min_y) * mw + (px - min_x)] = 1;
   });
   double c, s;
@@ -118,7 +154,7 @@ void PaintText(TCanvas& Canvas, CanvasPainter& Painter, int X, int Y, const std:
     if (u >= min_x && u < max_x && v >= min_y && v < max_y &&
         mask[static_cast<size_t>(v - min_y) * mw + (u - min_x)]) {
       d = ink;
-    } else if (Opaque && u >= 0 && u < width && v >= 0 && v < height) {
+    } else if (Opaque && u >= 0 && u < Width && v >= 0 && v < height) {
       d = back;
     }
   });
@@ -127,11 +163,13 @@ void PaintText(TCanvas& Canvas, CanvasPainter& Painter, int X, int Y, const std:
 }  // namespace
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
+  const RealizedFont& f = RealizeFont(*FFont);
+  const int width = Width(f, Text);
   {
     CanvasPainter painter(*this);
-    PaintText(*this, painter, X, Y, Text, FBrush->Style() != bsClear);
+    PaintText(*this, painter, f, X, Y, Text, width, FBrush->Style() != bsClear);
   }
-  FPenPos = {X + TextWidth(Text), Y};
+  FPenPos = {X + width, Y};
 }
 
 void TCanvas::TextRect(const TRect& R, int X, int Y, const std::string& Text) {
@@ -147,7 +185,8 @@ void TCanvas::TextRect(const TRect& R, int X, int Y, const std::string& Text) {
         painter.Span(row, box.Left, box.Right, back, CopyOp());
       }
     }
-    PaintText(*this, painter, X, Y, Text, false);
+    const RealizedFont& f = RealizeFont(*FFont);
+    PaintText(*this, painter, f, X, Y, Text, Width(f, Text), false);
   }
   FHasClip = had_clip;
   FClip = saved;
@@ -281,7 +320,7 @@ int TCanvas::DrawText(const std::string& Input, TRect& R, unsigned Flags) {
         x = R.Left + (R.Width() - w) / 2;
       else if (Flags & DT_RIGHT)
         x = R.Right - w;
-      PaintText(*this, painter, x, y, line, FBrush->Style() != bsClear);
+      PaintText(*this, painter, f, x, y, line, w, FBrush->Style() != bsClear);
       y += line_height;
     }
   }

@@ -154,16 +154,8 @@ class QtFont final : public RealizedFont {
     FStrikeOutTop = std::max(0, ascent - std::max(1, fm.strikeOutPos()));
   }
 
-  const GlyphMask& Glyph(unsigned char C) const override {
-    if (!FReady[C]) {
-      FGlyphs[C] = Render(C);
-      FReady[C] = true;
-    }
-    return FGlyphs[C];
-  }
-
  private:
-  GlyphMask Render(unsigned char C) const {
+  GlyphMask Render(unsigned char C) const override {
     GlyphMask g;
     const int margin = FMetric.tmHeight / 2 + 2;
     const int w = FAdvances[C] + 2 * margin;
@@ -196,19 +188,23 @@ class QtFont final : public RealizedFont {
     g.top = y0 - margin;
     g.width = x1 - x0 + 1;
     g.height = y1 - y0 + 1;
-    g.bits.resize(static_cast<size_t>(g.width) * g.height);
-    for (int y = 0; y < g.height; ++y) {
-      const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y0 + y));
-      for (int x = 0; x < g.width; ++x) {
-        g.bits[static_cast<size_t>(y) * g.width + x] = qAlpha(row[x0 + x]) >= 128 ? 1 : 0;
+    const auto inked = [](const QRgb* Row, int X) { return qAlpha(Row[X]) >= 128; };
+    for (int y = y0; y <= y1; ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = x0; x <= x1;) {
+        if (!inked(row, x)) {
+          ++x;
+          continue;
+        }
+        const int from = x;
+        while (x <= x1 && inked(row, x)) ++x;
+        g.runs.push_back({y - margin, from - margin, x - margin});
       }
     }
     return g;
   }
 
   QFont FQfont;
-  mutable std::array<GlyphMask, 256> FGlyphs;
-  mutable std::array<bool, 256> FReady{};
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Internal: fonts realised from Qt's font engine at 96 dpi, without anti-aliasing, as byte-indexed
-// advance tables and 1-bit glyph masks. Only the implementation file sees Qt.
+// advance tables and glyph masks kept as runs of ink. Only the implementation file sees Qt.
 
 #include <array>
 #include <cstdint>
@@ -10,12 +10,21 @@
 
 #include "platform/graphics/font.h"
 
+// A horizontal run of ink: row y from the top of the cell, columns [x0, x1) from the pen position.
+struct GlyphRun {
+  int y;
+  int x0;
+  int x1;
+};
+
 struct GlyphMask {
-  int left = 0;  // offset of the mask from the pen position
-  int top = 0;   // offset of the mask from the top of the cell
+  // The box of the ink, from the pen position and the top of the cell; 0 x 0 without ink.
+  int left = 0;
+  int top = 0;
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> bits;  // one byte per pixel, 1 = ink
+  // The ink, row by row from the top, each row's runs from the left, apart from one another.
+  std::vector<GlyphRun> runs;
 };
 
 class RealizedFont {
@@ -23,7 +32,14 @@ class RealizedFont {
   virtual ~RealizedFont() = default;
   const TTextMetric& Metric() const { return FMetric; }
   int Advance(unsigned char c) const { return FAdvances[c]; }
-  virtual const GlyphMask& Glyph(unsigned char c) const = 0;
+  // Rendered on first use and kept.
+  const GlyphMask& Glyph(unsigned char C) const {
+    if (!FReady[C]) {
+      FGlyphs[C] = Render(C);
+      FReady[C] = true;
+    }
+    return FGlyphs[C];
+  }
   // Rows of the underline and strike-out bars, from the top of the cell.
   int UnderlineTop() const { return FUnderlineTop; }
   int StrikeOutTop() const { return FStrikeOutTop; }
@@ -33,6 +49,7 @@ class RealizedFont {
   int EmPixels() const { return FEm; }
 
  protected:
+  virtual GlyphMask Render(unsigned char C) const = 0;
   TTextMetric FMetric;
   std::array<int, 256> FAdvances{};
   int FUnderlineTop = 0;
@@ -40,6 +57,10 @@ class RealizedFont {
   int FLineThickness = 1;
   std::string FFamily;
   int FEm = 1;
+
+ private:
+  mutable std::array<GlyphMask, 256> FGlyphs;
+  mutable std::array<bool, 256> FReady{};
 };
 
 // The realised form of the font (cached; valid for the life of the process).
