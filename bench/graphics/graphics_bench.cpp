@@ -11,6 +11,7 @@
 #include <QPolygon>
 #include <QRect>
 #include <QStaticText>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -53,9 +54,13 @@ struct Painter {
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setPen(QPen(QColor(0, 0, 0), 1));
     p.setBrush(QColor(255, 0, 0));
+    // The face as our font engine realises it: without kerning and fully hinted, so that both
+    // sides draw the same glyphs on the same pixels.
     QFont f("Liberation Sans");
     f.setPixelSize(11);
-    f.setStyleStrategy(QFont::NoAntialias);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setKerning(false);
     p.setFont(f);
   }
   QImage image;
@@ -125,15 +130,36 @@ void BM_Line(benchmark::State& state) {
       [&] { q.p.drawLine(10, 10, 250, 150); });
 }
 
+// True when both ways of drawing leave the same pixels on white surfaces; a ratio of two drawings
+// of different pixels would compare nothing.
+bool SamePixels(Ours& o, Painter& q, const std::function<void()>& ours,
+                const std::function<void()>& qt) {
+  for (int y = 0; y < kH; ++y) std::fill_n(o.bmp.ScanLine(y), kW, 0xFFFFFFFFu);
+  q.image.fill(Qt::white);
+  ours();
+  qt();
+  for (int y = 0; y < kH; ++y) {
+    if (!std::equal(o.bmp.ScanLine(y), o.bmp.ScanLine(y) + kW,
+                    reinterpret_cast<const uint32_t*>(q.image.constScanLine(y)))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void BM_Text(benchmark::State& state) {
   App();
   Ours o;
   Painter q;
   o.c->Brush()->SetStyle(bsClear);
   const QString text = QStringLiteral("Panel Meter 123.45");
-  Interleaved(
-      state, [&] { o.c->TextOut(10, 10, "Panel Meter 123.45"); },
-      [&] { q.p.drawText(10, 20, text); });
+  const auto ours = [&] { o.c->TextOut(10, 10, "Panel Meter 123.45"); };
+  const auto qt = [&] { q.p.drawText(10, 20, text); };
+  if (!SamePixels(o, q, ours, qt)) {
+    state.SkipWithError("the two sides draw different pixels");
+    return;
+  }
+  Interleaved(state, ours, qt);
 }
 
 // The same text against Qt's fastest way to draw it again and again: laid out once, its glyphs
@@ -146,9 +172,13 @@ void BM_StaticText(benchmark::State& state) {
   QStaticText text(QStringLiteral("Panel Meter 123.45"));
   text.setTextFormat(Qt::PlainText);
   text.prepare(QTransform(), q.p.font());
-  Interleaved(
-      state, [&] { o.c->TextOut(10, 10, "Panel Meter 123.45"); },
-      [&] { q.p.drawStaticText(10, 10, text); });
+  const auto ours = [&] { o.c->TextOut(10, 10, "Panel Meter 123.45"); };
+  const auto qt = [&] { q.p.drawStaticText(10, 10, text); };
+  if (!SamePixels(o, q, ours, qt)) {
+    state.SkipWithError("the two sides draw different pixels");
+    return;
+  }
+  Interleaved(state, ours, qt);
 }
 
 void BM_BitmapCopy(benchmark::State& state) {
