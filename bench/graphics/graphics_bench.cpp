@@ -200,6 +200,35 @@ void BM_BitmapCopy(benchmark::State& state) {
 // (write_x_qt). A copy costs more than either of the last two: it moves both.
 enum class FloorKind { Memcpy, Read, Write };
 
+// Reads n pixels (a multiple of 8) and folds them into one value: four independent chains, so
+// that the loads and not the ORs set the pace, of the widest vector registers the processor has,
+// as the copy uses.
+__attribute__((target_clones("avx2", "default"))) uint32_t ReadPixels(const uint32_t* From, int N) {
+  using Block = uint32_t __attribute__((vector_size(32)));
+  Block a{}, b{}, c{}, d{};
+  int x = 0;
+  for (; x + 32 <= N; x += 32) {
+    Block u, v, w, z;
+    std::memcpy(&u, From + x, sizeof u);
+    std::memcpy(&v, From + x + 8, sizeof v);
+    std::memcpy(&w, From + x + 16, sizeof w);
+    std::memcpy(&z, From + x + 24, sizeof z);
+    a |= u;
+    b |= v;
+    c |= w;
+    d |= z;
+  }
+  for (; x < N; x += 8) {
+    Block u;
+    std::memcpy(&u, From + x, sizeof u);
+    a |= u;
+  }
+  const Block all = a | b | c | d;
+  uint32_t seen = 0;
+  for (int i = 0; i < 8; ++i) seen |= all[i];
+  return seen;
+}
+
 void BM_BitmapCopyFloor(benchmark::State& state) {
   const auto kind = static_cast<FloorKind>(state.range(0));
   App();
@@ -211,13 +240,11 @@ void BM_BitmapCopyFloor(benchmark::State& state) {
   image.fill(Qt::white);
   const int width = src.Width();
   const size_t row_bytes = static_cast<size_t>(width) * sizeof(uint32_t);
-  // Four pixels at a time, in the vector registers every x86-64 processor has.
-  using Block = uint32_t __attribute__((vector_size(16)));
   const char* const ratio[] = {"memcpy_x_qt", "read_x_qt", "write_x_qt"};
   Interleaved(
       state,
       [&] {
-        Block seen{};
+        uint32_t seen = 0;
         for (int y = 0; y < src.Height(); ++y) {
           uint32_t* const to = o.bmp.ScanLine(30 + y) + 20;
           const uint32_t* const from = src.ScanLine(y);
@@ -225,19 +252,9 @@ void BM_BitmapCopyFloor(benchmark::State& state) {
             case FloorKind::Memcpy:
               std::memcpy(to, from, row_bytes);
               break;
-            case FloorKind::Read: {
-              // Two chains, in registers, so that the loads and not the ORs set the pace.
-              Block a{}, b{};
-              for (int x = 0, end = width - 8; x <= end; x += 8) {
-                Block u, v;
-                std::memcpy(&u, from + x, sizeof u);
-                std::memcpy(&v, from + x + 4, sizeof v);
-                a |= u;
-                b |= v;
-              }
-              seen |= a | b;
+            case FloorKind::Read:
+              seen |= ReadPixels(from, width);
               break;
-            }
             case FloorKind::Write:
               std::memset(to, 0xFF, row_bytes);
               break;
