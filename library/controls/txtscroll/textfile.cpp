@@ -58,13 +58,36 @@ struct WideBits {
 // The file's bytes in pieces of this size (a multiple of the 64 looked at together).
 constexpr size_t kPiece = size_t(128) << 10;
 
+// Writes out the offsets from data of the line ends in the bytes [data, data + n), n a multiple of
+// 64, without a branch per end (a branch whose way depends on the lines is guessed wrong about
+// once a line): each block of 64 bytes gets kSlots writes whether it holds that many ends or not
+// (the writes beyond its count are overwritten by the next block's), and a loop only for more.
+// Returns the end of the offsets written; out needs room for n + kSlots.
+template <typename Bits, int kSlots>
+__attribute__((always_inline)) inline uint32_t* FindEnds(const char* data, size_t n,
+                                                         uint32_t* out) {
+  for (size_t block = 0; block < n; block += 64) {
+    uint64_t bits = Bits::At(data + block);
+    const int count = __builtin_popcountll(bits);
+    for (int i = 0; i < kSlots; ++i) {
+      out[i] = uint32_t(block) + uint32_t(__builtin_ctzll(bits | (uint64_t(1) << 63)));
+      bits &= bits - 1;
+    }
+    for (int i = kSlots; i < count; ++i) {
+      out[i] = uint32_t(block) + uint32_t(__builtin_ctzll(bits));
+      bits &= bits - 1;
+    }
+    out += count;
+  }
+  return out;
+}
+
 // Adds the lines of a file's size bytes to the list: a line ends at CR LF, LF or a lone CR, and
 // the last one also without an end; lines are cut to kMaxTextLine bytes. piece(base, n, got)
 // gives the bytes [base, base + n) (got of them; fewer when the file was cut meanwhile, and then
 // the rest holds no line end). The bytes are looked at once, 64 at a time, a chunk that stays in
-// the cache at a time: first the positions of all line ends of the chunk are written out without
-// a branch per end (a branch whose way depends on the lines is guessed wrong about once a line),
-// then the lines are made from them.
+// the cache at a time: first the positions of all line ends of the chunk are written out, then
+// the lines are made from them.
 template <typename Bits, typename Piece>
 __attribute__((always_inline)) inline void AddLines(size_t size, TtsStringList& list, Piece piece) {
   constexpr size_t kChunk = 16 << 10;
@@ -83,29 +106,21 @@ __attribute__((always_inline)) inline void AddLines(size_t size, TtsStringList& 
     list.AddFileLine(start, std::min(at - start, size_t(kMaxTextLine)));
     start = at + 1;
   };
+  // Whether the last chunk held more than one and a half ends a block: text of short lines is
+  // looked at with four writes a block, other text with two (half the writes, and the loop for
+  // more is rare).
+  bool dense = false;
   for (; base < size; base += kPiece) {
     size_t n = 0;
     data = piece(base, std::min(kPiece, size - base), n);
     size_t block = 0;
     while (block + 64 <= n) {
-      const size_t chunk = block, chunk_end = std::min(n & ~size_t(63), chunk + kChunk);
-      uint32_t* out = ends.data();
-      for (; block < chunk_end; block += 64) {
-        uint64_t bits = Bits::At(data + block);
-        const int count = __builtin_popcountll(bits);
-        const uint32_t offset = uint32_t(block - chunk);
-        // Most blocks hold up to four ends; the writes beyond the count are overwritten later.
-        for (int i = 0; i < 4; ++i) {
-          out[i] = offset + uint32_t(__builtin_ctzll(bits | (uint64_t(1) << 63)));
-          bits &= bits - 1;
-        }
-        for (int i = 4; i < count; ++i) {
-          out[i] = offset + uint32_t(__builtin_ctzll(bits));
-          bits &= bits - 1;
-        }
-        out += count;
-      }
+      const size_t chunk = block, length = std::min(n & ~size_t(63), chunk + kChunk) - chunk;
+      uint32_t* const out = dense ? FindEnds<Bits, 4>(data + chunk, length, ends.data())
+                                  : FindEnds<Bits, 2>(data + chunk, length, ends.data());
+      dense = size_t(out - ends.data()) * 128 > length * 3;
       for (const uint32_t* at = ends.data(); at < out; ++at) end(base + chunk + *at);
+      block += length;
     }
     for (size_t at = block; at < n; ++at)
       if (data[at] == '\r' || data[at] == '\n') end(base + at);
