@@ -16,10 +16,17 @@ size_t PageBytes(size_t size) {
   return (size + kPage - 1) & ~(kPage - 1);
 }
 
-// Fresh pages for size bytes starting on a huge-page boundary: twice the alignment is asked for,
-// and the ends are cut off so that what remains starts on a boundary.
+// A block of pages is made and grown in whole huge pages, its last one too: pages from the last
+// boundary before its end would be small ones, each a fault of its own (and a block that grows
+// would have them at each of its former ends).
+size_t HugeBytes(size_t size) {
+  return (size + TLargeBlock::kHugeSize - 1) & ~(TLargeBlock::kHugeSize - 1);
+}
+
+// Fresh pages for HugeBytes(size) bytes starting on a huge-page boundary: twice the alignment is
+// asked for, and the ends are cut off so that what remains starts on a boundary.
 char* MapHuge(size_t size) {
-  const size_t huge = TLargeBlock::kHugeSize, length = PageBytes(size);
+  const size_t huge = TLargeBlock::kHugeSize, length = HugeBytes(size);
   const size_t span = length + huge;
   void* p = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) throw std::bad_alloc();
@@ -30,7 +37,7 @@ char* MapHuge(size_t size) {
   return reinterpret_cast<char*>(aligned);
 }
 
-void AdviseHuge(char* data, size_t size) { ::madvise(data, PageBytes(size), MADV_HUGEPAGE); }
+void AdviseHuge(char* data, size_t length) { ::madvise(data, length, MADV_HUGEPAGE); }
 
 // Small blocks live on the heap, where the sanitizer sees every byte beyond their end.
 bool Mapped(size_t size) { return size >= TLargeBlock::kHugeSize; }
@@ -41,7 +48,8 @@ TLargeBlock::TLargeBlock(size_t Size) : FSize(Size) {
   if (Size == 0) return;
   if (Mapped(Size)) {
     FData = MapHuge(Size);
-    AdviseHuge(FData, Size);
+    FMapped = HugeBytes(Size);
+    AdviseHuge(FData, FMapped);
   } else {
     FData = new char[Size];
   }
@@ -50,13 +58,16 @@ TLargeBlock::TLargeBlock(size_t Size) : FSize(Size) {
 TLargeBlock::~TLargeBlock() { Release(); }
 
 TLargeBlock::TLargeBlock(TLargeBlock&& Other) noexcept
-    : FData(std::exchange(Other.FData, nullptr)), FSize(std::exchange(Other.FSize, 0)) {}
+    : FData(std::exchange(Other.FData, nullptr)),
+      FSize(std::exchange(Other.FSize, 0)),
+      FMapped(std::exchange(Other.FMapped, 0)) {}
 
 TLargeBlock& TLargeBlock::operator=(TLargeBlock&& Other) noexcept {
   if (this != &Other) {
     Release();
     FData = std::exchange(Other.FData, nullptr);
     FSize = std::exchange(Other.FSize, 0);
+    FMapped = std::exchange(Other.FMapped, 0);
   }
   return *this;
 }
@@ -70,30 +81,37 @@ void TLargeBlock::Resize(size_t NewSize) {
     *this = std::move(other);
     return;
   }
-  const size_t have = PageBytes(FSize), want = PageBytes(NewSize);
-  if (want < have) {
-    ::munmap(FData + want, have - want);
-  } else if (want > have && ::mremap(FData, have, want, 0) == MAP_FAILED) {
-    // No room after the block: its pages move to a fresh place on a huge-page boundary, which
-    // the move takes over.
-    char* target = MapHuge(NewSize);
-    void* moved = ::mremap(FData, have, want, MREMAP_MAYMOVE | MREMAP_FIXED, target);
-    if (moved == MAP_FAILED) {
-      ::munmap(target, want);
-      throw std::bad_alloc();
+  if (NewSize < FSize) {
+    // The pages beyond the new size go back.
+    const size_t keep = PageBytes(NewSize);
+    if (keep < FMapped) ::munmap(FData + keep, FMapped - keep);
+    FMapped = std::min(FMapped, keep);
+  } else if (NewSize > FMapped) {
+    const size_t want = HugeBytes(NewSize);
+    if (::mremap(FData, FMapped, want, 0) == MAP_FAILED) {
+      // No room after the block: its pages move to a fresh place on a huge-page boundary, which
+      // the move takes over.
+      char* target = MapHuge(NewSize);
+      void* moved = ::mremap(FData, FMapped, want, MREMAP_MAYMOVE | MREMAP_FIXED, target);
+      if (moved == MAP_FAILED) {
+        ::munmap(target, want);
+        throw std::bad_alloc();
+      }
+      FData = static_cast<char*>(moved);
     }
-    FData = static_cast<char*>(moved);
+    FMapped = want;
+    AdviseHuge(FData, FMapped);
   }
   FSize = NewSize;
-  if (want > have) AdviseHuge(FData, NewSize);
 }
 
 void TLargeBlock::Release() {
   if (!FData) return;
   if (Mapped(FSize))
-    ::munmap(FData, PageBytes(FSize));
+    ::munmap(FData, FMapped);
   else
     delete[] FData;
   FData = nullptr;
   FSize = 0;
+  FMapped = 0;
 }

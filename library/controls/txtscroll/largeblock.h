@@ -1,8 +1,8 @@
 #pragma once
 // Uninitialised memory for big stores, straight from the kernel: a page costs nothing until it is
 // first written, and a block grows by moving its pages, not by copying its bytes. Blocks of
-// kHugeSize and more lie on a huge-page boundary and ask for huge pages: one page fault per 2 MiB
-// instead of 512 when a large file is read in.
+// kHugeSize and more lie on a huge-page boundary and ask for huge pages, made and grown by whole
+// huge pages: one page fault per 2 MiB instead of 512 when a large file is read in.
 
 #include <cstddef>
 
@@ -27,4 +27,5 @@ class TLargeBlock {
 
   char* FData = nullptr;
   size_t FSize = 0;
+  size_t FMapped = 0;  // the bytes of pages at FData, for a block of kHugeSize or more
 };
