@@ -301,12 +301,12 @@ void BM_OpenTextFirst(benchmark::State& state) {
 // Registered before the later loads: a review reads the first BM_OpenText row.
 BENCHMARK(BM_OpenTextFirst)
     ->Arg(100)
-    ->Iterations(30)
+    ->Iterations(50)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_OpenTextFirst)
     ->Arg(1024)
-    ->Iterations(10)
+    ->Iterations(15)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
