@@ -39,7 +39,7 @@ char* MapHuge(size_t size) {
 
 void AdviseHuge(char* data, size_t length) { ::madvise(data, length, MADV_HUGEPAGE); }
 
-// Small blocks live on the heap, where the sanitizer sees every byte beyond their end.
+// Small blocks are made on the heap, where the sanitizer sees every byte beyond their end.
 bool Mapped(size_t size) { return size >= TLargeBlock::kHugeSize; }
 
 }  // namespace
@@ -74,8 +74,10 @@ TLargeBlock& TLargeBlock::operator=(TLargeBlock&& Other) noexcept {
 
 void TLargeBlock::Resize(size_t NewSize) {
   if (NewSize == FSize) return;
-  if (!FData || NewSize == 0 || !Mapped(FSize) || !Mapped(NewSize)) {
-    // Small blocks, and the step between heap and pages, copy what they keep.
+  // A block on the heap is copied (into pages once it is large). A block of pages stays one, also
+  // when it shrinks below kHugeSize: copying it to the heap would write every byte it keeps into
+  // fresh pages, a fault each.
+  if (!FData || NewSize == 0 || FMapped == 0) {
     TLargeBlock other(NewSize);
     if (FData && other.FData) std::memcpy(other.FData, FData, std::min(FSize, NewSize));
     *this = std::move(other);
@@ -107,7 +109,7 @@ void TLargeBlock::Resize(size_t NewSize) {
 
 void TLargeBlock::Release() {
   if (!FData) return;
-  if (Mapped(FSize))
+  if (FMapped > 0)
     ::munmap(FData, FMapped);
   else
     delete[] FData;

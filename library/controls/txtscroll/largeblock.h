@@ -2,7 +2,8 @@
 // Uninitialised memory for big stores, straight from the kernel: a page costs nothing until it is
 // first written, and a block grows by moving its pages, not by copying its bytes. Blocks of
 // kHugeSize and more lie on a huge-page boundary and ask for huge pages, made and grown by whole
-// huge pages: one page fault per 2 MiB instead of 512 when a large file is read in.
+// huge pages: one page fault per 2 MiB instead of 512 when a large file is read in. Such a block
+// keeps its pages when it shrinks, to any size.
 
 #include <cstddef>
 
@@ -27,5 +28,5 @@ class TLargeBlock {
 
   char* FData = nullptr;
   size_t FSize = 0;
-  size_t FMapped = 0;  // the bytes of pages at FData, for a block of kHugeSize or more
+  size_t FMapped = 0;  // the bytes of pages at FData, or 0 for a block on the heap
 };

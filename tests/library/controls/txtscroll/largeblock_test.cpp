@@ -25,8 +25,9 @@ bool Holds(const TLargeBlock& block, size_t n) {
 }
 
 // A block of pages keeps its bytes while it grows within its last huge page, beyond it, shrinks
-// and grows again, and moves; the memory of others after it is never touched, also where it lies
-// right behind the block's last huge page so that growing has to move the block.
+// (below the size of a huge page too) and grows again, and moves; the memory of others after it
+// is never touched, also where it lies right behind the block's last huge page so that growing
+// has to move the block.
 TEST(LargeBlockTest, KeepsItsBytesAsItGrowsShrinksAndMoves) {
   TLargeBlock block(kHuge + 12345);
   Fill(block, 0, block.Size());
@@ -37,7 +38,8 @@ TEST(LargeBlockTest, KeepsItsBytesAsItGrowsShrinksAndMoves) {
   const bool placed = other == reinterpret_cast<void*>(after);
   if (placed) std::memset(other, 0x5A, 4096);
 
-  for (const size_t size : {2 * kHuge - 1, 2 * kHuge + 1, 3 * kHuge / 2, 5 * kHuge + 7, kHuge}) {
+  for (const size_t size : {2 * kHuge - 1, 2 * kHuge + 1, 3 * kHuge / 2, 5 * kHuge + 7, kHuge,
+                            size_t(3 * 4096 + 5), 3 * kHuge}) {
     const size_t before = block.Size();
     block.Resize(size);
     ASSERT_EQ(block.Size(), size);
