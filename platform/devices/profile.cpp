@@ -241,7 +241,7 @@ TFinder Find(std::string_view Data, std::string_view Section, std::optional<std:
 // takes the old file's lock, removes the file and starts again. So every writer checks, once it
 // has a lock, that the name still names the file it locked. Anything but a regular file at the
 // lock name (a FIFO would hold the open for ever) fails the write; so does a lock file the writer
-// cannot even read.
+// cannot even read. A lock file with more than one name is replaced, never changed.
 constexpr std::chrono::seconds kLockWait{10};
 
 // What the lock file of an INI file should be.
@@ -296,7 +296,10 @@ class WriterLock {
       if (FFd < 0 && errno == EACCES) FFd = open(lock_path.c_str(), O_RDONLY | kOpen);
       struct stat lock {};
       if (FFd < 0 || fstat(FFd, &lock) != 0 || !S_ISREG(lock.st_mode)) return;
-      if (me == 0 || lock.st_uid == me) {
+      // A file that has other names as well is some other file too (a hard link made to have
+      // root hand it over): it is neither given away nor changed, only replaced.
+      const bool other_file = lock.st_nlink != 1;
+      if (!other_file && (me == 0 || lock.st_uid == me)) {
         const uid_t owner = me == 0 ? rule.Owner : static_cast<uid_t>(-1);
         if ((me == 0 && lock.st_uid != rule.Owner) ||
             (rule.Group != kAnyGroup && lock.st_gid != rule.Group))
@@ -304,8 +307,8 @@ class WriterLock {
         if ((lock.st_mode & 07777) != rule.Mode) (void)!fchmod(FFd, rule.Mode);
         if (fstat(FFd, &lock) != 0) return;
       }
-      const bool replace =
-          me != 0 && lock.st_uid != me && (!for_writing || !Tight(lock, rule) || rule.Owner == me);
+      const bool replace = other_file || (me != 0 && lock.st_uid != me &&
+                                          (!for_writing || !Tight(lock, rule) || rule.Owner == me));
       if (!Take(end)) return;
       struct stat named {};
       const bool same = lstat(lock_path.c_str(), &named) == 0 && named.st_dev == lock.st_dev &&

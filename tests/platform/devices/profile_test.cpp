@@ -634,6 +634,39 @@ TEST_F(ProfileAccounts, RootWritingAUsersFileLeavesItTheUsers) {
   EXPECT_EQ(ProfileRead("S", "k", "", file), "by the user");
 }
 
+// A lock name that is another name of some other file (a hard link put there) leaves that file
+// as it was: root does not hand it to the INI file's owner, no writer changes its mode, and the
+// write goes through with a lock file of its own.
+TEST_F(ProfileAccounts, ALockNameThatAlsoNamesAnotherFileLeavesThatFileAlone) {
+  const struct {
+    const char* name;
+    uid_t writer;  // 0: root
+    uid_t other_owner;
+  } cases[] = {
+      {"root, a stranger's file", 0, kStranger},
+      {"the user, the user's own file", kUser, kUser},
+  };
+  const std::string lock = FHome + "/.linked.ini.lock", other = FHome + "/other.txt";
+  for (const auto& c : cases) {
+    const std::string file = UserFile("linked.ini", "[S]\r\nk=v\r\n", 0644);
+    std::filesystem::remove(lock);
+    WriteFile(other, "other");
+    ASSERT_EQ(chown(other.c_str(), c.other_owner, c.other_owner), 0);
+    ASSERT_EQ(chmod(other.c_str(), 0664), 0);
+    ASSERT_EQ(link(other.c_str(), lock.c_str()), 0);
+    EXPECT_TRUE(c.writer == 0 ? ProfileWrite("S", "k", "new", file)
+                              : WritesAs(c.writer, file, "new"))
+        << c.name;
+    EXPECT_EQ(ProfileRead("S", "k", "", file), "new") << c.name;
+    const struct stat st = Stat(other);
+    EXPECT_EQ(st.st_uid, c.other_owner) << c.name;
+    EXPECT_EQ(st.st_mode & 07777, 0664u) << c.name;
+    EXPECT_EQ(st.st_nlink, 1u) << c.name;
+    EXPECT_EQ(ReadFile(other), "other") << c.name;
+    EXPECT_EQ(Stat(lock).st_uid, kUser) << c.name;
+  }
+}
+
 // Writers that find a lock file an older version left under root replace it; one waiting on the
 // old file meanwhile starts again on the new one, so neither loses the other's entries.
 TEST_F(ProfileAccounts, WritersReplacingAnOldLockFileLoseNothing) {
