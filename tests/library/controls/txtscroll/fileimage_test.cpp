@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,54 @@ TEST(FileImageTest, ReadsNoFurtherThanTheSizeAtOpening) {
       EXPECT_EQ(std::string(image.Data(), 12), "line 000000\n") << c.name;
     }
     ::close(fd);
+  }
+}
+
+// Whether the process has the file open.
+bool HasOpen(pid_t pid, const std::string& path) {
+  std::error_code ec;
+  for (const auto& e :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+    if (std::filesystem::read_symlink(e.path(), ec) == path) return true;
+  }
+  return false;
+}
+
+// A log that another program keeps writing, and holds open, is read as far as it reached when
+// the viewer opened it. The writer sets to work the moment it sees the viewer open the file, and
+// makes it a terabyte longer, a line every 256 MiB (the holes take no room on the disk): a viewer
+// that read on to the end would never finish.
+TEST(FileImageTest, AFileGrowingWhileItLoadsIsReadAsFarAsItReachedAtOpening) {
+  for (const size_t size : {size_t(200000), TFileImage::kCopiedSize + 5 * kPage}) {
+    const bounded_child::TEnd end = bounded_child::Run(
+        [&] {
+          TempFolder dir;
+          const std::string name = MakeFile(dir, 200000, size);
+          if (name.empty()) return 10;
+          const std::vector<std::string> at_opening = Lines(*ReadTextLines(name));
+          const pid_t viewer = ::getpid();
+          const pid_t writer = ::fork();
+          if (writer == 0) {
+            ::alarm(20);
+            const int fd = ::open(name.c_str(), O_WRONLY);
+            while (!HasOpen(viewer, name)) {
+            }
+            constexpr off_t kStep = off_t(256) << 20;
+            for (off_t at = off_t(size) + kStep; at < off_t(1) << 40; at += kStep) {
+              if (::pwrite(fd, "more\n", 5, at) != 5) break;
+            }
+            ::pause();  // holds the file open
+            _exit(0);
+          }
+          if (writer < 0) return 11;
+          const auto list = ReadTextLines(name);
+          ::kill(writer, SIGKILL);
+          ::waitpid(writer, nullptr, 0);
+          if (list->File().Size() != size) return 12;
+          return Lines(*list) == at_opening ? 0 : 13;
+        },
+        30);
+    EXPECT_TRUE(end.Exited && end.Code == 0) << size << ": " << bounded_child::Describe(end);
   }
 }
 
