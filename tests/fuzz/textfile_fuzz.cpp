@@ -1,7 +1,7 @@
 // Text files in the viewer: every input gives the lines that a plain byte-by-byte split gives.
-// The first byte of an input picks how the file is read and where its rest lands: behind filler
-// that puts it just before one of the reader's 64-byte or 16 KiB edges, and with a writer
-// holding the file open (the reader then copies it) or not (it maps it).
+// The first byte of an input picks where its rest lands: behind filler that puts it just before
+// one of the reader's edges (its blocks of 64 bytes, its chunks of 16 KiB, its pieces of 128 KiB),
+// in a file that another program holds open for writing or not.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,9 +35,13 @@ std::vector<std::string_view> SplitPlainly(std::string_view bytes) {
   return lines;
 }
 
-// The file the inputs are written to, removed when the fuzzer exits.
+// The file the inputs are written to, removed when the fuzzer exits. In memory where it can be:
+// on a disk, a file cut to nothing and written anew is sent to the disk as it is closed, and the
+// fuzzer would get through a few hundred inputs a second.
 const char* FileName() {
-  static char name[] = "/tmp/textfile_fuzz.XXXXXX";
+  static char in_memory[] = "/dev/shm/textfile_fuzz.XXXXXX",
+              on_disk[] = "/tmp/textfile_fuzz.XXXXXX";
+  static char* const name = ::access("/dev/shm", W_OK) == 0 ? in_memory : on_disk;
   static const bool made = [] {
     const int fd = ::mkstemp(name);
     Check(fd >= 0);
@@ -58,8 +62,9 @@ void Write(int fd, std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t pick = data[0];
-  static const size_t kEdges[] = {0, 64, 128, size_t(16) << 10};
-  const size_t edge = kEdges[pick & 3];
+  // None; blocks; chunks of 16 KiB; pieces of 128 KiB, a chunk into one, two, a block into two.
+  static const size_t kEdges[] = {0, 64, 128, 16384, 131072, 147456, 262144, 262208};
+  const size_t edge = kEdges[(pick & 3) | (pick >> 4 & 4)];
   std::string bytes(edge > 0 ? edge - 1 - (pick >> 3) % 8 : 0, 'a');
   bytes.append(reinterpret_cast<const char*>(data + 1), size - 1);
 
