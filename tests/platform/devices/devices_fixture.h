@@ -56,7 +56,12 @@ inline std::string RunCommand(const std::string& command) {
 // their own, started by tests/x_session.sh (ORVANE_UNDER_XVFB set there); their output, ending
 // in "exit=" and the status. Empty when this already runs inside one or there is no Xvfb.
 inline std::string RunUnderXvfb(const std::string& filter) {
-  if (std::getenv("ORVANE_UNDER_XVFB") || access("/usr/bin/Xvfb", X_OK) != 0) return "";
+  if (std::getenv("ORVANE_UNDER_XVFB")) return "";
+  if (access("/usr/bin/Xvfb", X_OK) != 0) {
+    // CI installs it: there a skip would hide that these tests never ran.
+    if (std::getenv("CI")) ADD_FAILURE() << "CI installed no /usr/bin/Xvfb";
+    return "";
+  }
   char self[4096];
   const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return "";

@@ -1,8 +1,8 @@
 // Playback through a real sound server: a PulseAudio of the test's own, with a null sink whose
 // monitor is recorded. A program that plays a file and quits must put the file's samples on the
 // sink and end cleanly every time. PulseAudio is one of the packages the tests need (CI installs
-// it): where it is missing the tests are skipped, saying so, and a server that cannot be started
-// fails them, with its own words.
+// it): where it is missing the tests are skipped, saying so, but fail under CI (CI set), and a
+// server that cannot be started fails them, with its own words.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -151,8 +151,10 @@ size_t SamplesFound(const std::vector<int16_t>& Recording, const std::vector<int
 class RealPlayback : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"/usr/bin/pulseaudio", "/usr/bin/parec", "/usr/bin/pactl"}) {
+    for (const char* tool :
+         {"/usr/bin/pulseaudio", "/usr/bin/parec", "/usr/bin/pactl", "/usr/bin/paplay"}) {
       if (access(tool, X_OK) != 0) {
+        if (std::getenv("CI")) FAIL() << "CI installed no " << tool;
         GTEST_SKIP() << "no " << tool << " (packages pulseaudio and pulseaudio-utils): "
                      << "install the packages of .ci/packages.txt to run this test";
       }
