@@ -344,6 +344,10 @@ bool SndPlaySound(const std::string& Name, uint32_t Flags) {
   poll.start(10);
   QTimer::singleShot(static_cast<int>(sound_us / 1000) + 2000, &wait, &QEventLoop::quit);
   wait.exec(QEventLoop::ExcludeUserInputEvents);
+  // Stopping the output can run timers: the poll must not see this sound's own stop as another
+  // sound cutting it off.
+  poll.stop();
+  const bool heard = played || cut_off;
   if (channel.Sink == sink) StopChannel();
-  return played || cut_off;
+  return heard;
 }

@@ -373,6 +373,34 @@ TEST_F(RealPlayback, APlayAfterABurstOfQuickPlaysIsHeard) {
   EXPECT_GE(found, whole) << "of " << tone.size() << " samples";
 }
 
+// A synchronous sound whose output stalls (the sound server stops answering while it plays) is
+// not reported as played: the program gives up after the sound's length and two seconds more.
+TEST_F(RealPlayback, ASoundThatStallsIsNotReportedAsPlayed) {
+  const std::vector<int16_t> tone = Tone(1.0);
+  const std::string file = WriteSound("tone.wav", tone);
+  StartRecording();
+  const pid_t probe = Spawn({SOUNDEXIT_PROBE, file}, Environment(), FDir + "/probe.log");
+  ASSERT_GT(probe, 0);
+  // The server stops once the sound is heard.
+  const auto loud = [this] {
+    const std::vector<int16_t> r = Recording();
+    return size_t(std::count_if(r.begin(), r.end(), [](int16_t v) { return std::abs(v) > 4000; }));
+  };
+  const auto heard = Clock::now() + std::chrono::seconds(5);
+  while (loud() < kRate / 20 && Clock::now() < heard) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const bool started = loud() >= kRate / 20;
+  kill(FServer, SIGSTOP);
+  const int status = Finish(probe, 10);
+  kill(FServer, SIGCONT);
+  ASSERT_TRUE(started) << "the sound was not heard before the server stopped";
+  ASSERT_NE(status, -1) << "the program did not end; it wrote:\n" << ProbeLog();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
+      << "status " << status << "; it wrote:\n"
+      << ProbeLog();
+}
+
 TEST_F(RealPlayback, AProgramThatPlaysAndQuitsEndsCleanlyEveryTime) {
   const std::string file = WriteSound("beep.wav", Tone(0.03));
   for (int run = 0; run < 8; ++run) {
