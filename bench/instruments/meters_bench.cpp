@@ -107,16 +107,21 @@ struct Stage {
     Application->ProcessMessages();
     control->Update();
     floor->Update();
-    // Every area the control hands to the window, in its own pixels.
-    TCanvas& c = *control->Canvas();
-    c.OnPixelsChanged = [this, inner = c.OnPixelsChanged](TCanvas* Canvas, const TRect& Area) {
+    // Every area the control hands to the window, in its own pixels. The floor's areas go the
+    // same way, so that keeping them costs both sides alike.
+    Watch(*control->Canvas(), changed);
+    Watch(*floor->Canvas(), floor_changed);
+  }
+  static void Watch(TCanvas& Canvas, TRect& Changed) {
+    Canvas.OnPixelsChanged = [&Changed, inner = Canvas.OnPixelsChanged](TCanvas* C,
+                                                                        const TRect& Area) {
       TRect own = Area;
-      OffsetRect(own, -Canvas->Origin().X, -Canvas->Origin().Y);
-      if (IsRectEmpty(changed))
-        changed = own;
+      OffsetRect(own, -C->Origin().X, -C->Origin().Y);
+      if (IsRectEmpty(Changed))
+        Changed = own;
       else
-        UnionRect(changed, changed, own);
-      if (inner) inner(Canvas, Area);
+        UnionRect(Changed, Changed, own);
+      if (inner) inner(C, Area);
     };
   }
   ~Stage() {
@@ -128,6 +133,7 @@ struct Stage {
   T* control = nullptr;
   TFloorControl* floor = nullptr;
   TRect changed{};  // the union of the areas handed over since it was last cleared
+  TRect floor_changed{};
 };
 
 // Update: the value alternates between Low and High, so every update moves the pointer. Each
@@ -151,8 +157,10 @@ void RegisterMeter(const std::string& Name, int Width, int Height,
       areas.push_back(stage.changed);
     };
     size_t next = 0;
+    // Each batch of the floor follows one of updates as long: it finds every area there.
     auto floor = [&] {
-      stage.floor->HandOver(areas[next++ % areas.size()]);
+      stage.floor_changed = TRect{};
+      stage.floor->HandOver(areas[next++]);
       Application->ProcessMessages();
     };
     for (auto _ : state) update();
