@@ -210,6 +210,8 @@ void TGaugeGp::DrawSegments(bool Vertical) {
   const int lit = static_cast<int>(std::min<int64_t>(Round(double(fill) / pitch), fitting));
   if (lit == FLastDrawn) return;
   TCanvas& c = *Canvas();
+  // Fresh strips are copied whole.
+  const bool whole = FLastDrawn < 0 || !FStripsValid;
   if (!FStripsValid) MakeSegmentStrips(Vertical, a, fitting);
   const int w = a.Right - a.Left, h = a.Bottom - a.Top;
   const TColor unlit_outline = FSegmBorder ? FColBorder : ColBack();
@@ -227,21 +229,36 @@ void TGaugeGp::DrawSegments(bool Vertical) {
     }
   } else if (fitting > 0) {
     // Both strips hold the same pixels between the segments, so the split may fall anywhere in
-    // the gap after the last lit segment.
+    // the gap after the last lit segment. Once the whole bar is drawn, an update copies only the
+    // segments that changed: from the lit strip up to the new split, from the unlit one down to it.
     const TCopyMode mode = c.CopyMode();
     c.SetCopyMode(cmSrcCopy);
-    if (Vertical) {
-      const int split = std::clamp(h - lit * pitch, 0, h);
-      c.CopyRect(Rect(a.Left, a.Top, a.Right, a.Top + split), FStrips[0].Canvas(),
-                 Rect(0, 0, w, split));
-      c.CopyRect(Rect(a.Left, a.Top + split, a.Right, a.Bottom), FStrips[1].Canvas(),
-                 Rect(0, split, w, h));
+    const int extent = Vertical ? h : w;
+    const auto split_of = [&](int Lit) {
+      const int lit_length = std::clamp(Lit * pitch, 0, extent);
+      return Vertical ? extent - lit_length : lit_length;
+    };
+    const int split = split_of(lit);
+    // The stretch [From, To) along the bar taken from one strip.
+    const auto copy = [&](int From, int To, TBitmap& Strip) {
+      if (From >= To) return;
+      if (Vertical) {
+        c.CopyRect(Rect(a.Left, a.Top + From, a.Right, a.Top + To), Strip.Canvas(),
+                   Rect(0, From, w, To));
+      } else {
+        c.CopyRect(Rect(a.Left + From, a.Top, a.Left + To, a.Bottom), Strip.Canvas(),
+                   Rect(From, 0, To, h));
+      }
+    };
+    TBitmap& lit_strip = FStrips[1];
+    TBitmap& unlit_strip = FStrips[0];
+    if (whole) {
+      copy(0, split, Vertical ? unlit_strip : lit_strip);
+      copy(split, extent, Vertical ? lit_strip : unlit_strip);
     } else {
-      const int split = std::clamp(lit * pitch, 0, w);
-      c.CopyRect(Rect(a.Left, a.Top, a.Left + split, a.Bottom), FStrips[1].Canvas(),
-                 Rect(0, 0, split, h));
-      c.CopyRect(Rect(a.Left + split, a.Top, a.Right, a.Bottom), FStrips[0].Canvas(),
-                 Rect(split, 0, w, h));
+      const int before = split_of(FLastDrawn);
+      copy(std::min(before, split), std::max(before, split),
+           lit > FLastDrawn ? lit_strip : unlit_strip);
     }
     c.SetCopyMode(mode);
   }

@@ -503,4 +503,14 @@ class TMagicEye : public TRahmen {
   TColor FColorEyeInv = 0x0000FF;
   TRect FEyeRect;
   bool FPainted = false;
+  // The band DrawEye left in the eye, offsets along it from its start; a draw changes only the
+  // pixels that differ from it. Not Valid after a Paint.
+  struct TEyeDrawn {
+    bool Valid = false;
+    TRect Eye;
+    bool Vertical = false;
+    int Lo = 0, Hi = 0;
+    TColor Back = 0, Band = 0;
+  };
+  TEyeDrawn FDrawn;
 };

@@ -73,6 +73,7 @@ void TMagicEye::Paint() {
   c.LineTo(r.Left, r.Bottom - 1);
   FEyeRect = r;
   InflateRect(FEyeRect, -1, -1);
+  FDrawn.Valid = false;
   DrawEye();
   if (OnRepaint) OnRepaint(this);
 }
@@ -105,16 +106,29 @@ void TMagicEye::DrawEye() {
   TCanvas& c = *Canvas();
   const TCanvasSaver keep(c, cpBrush);
   c.Brush()->SetStyle(bsSolid);
-  c.Brush()->SetColor(FColorBack);
-  if (vertical) {
-    c.FillRect(Rect(e.Left, e.Bottom - lo, e.Right, e.Bottom));
-    c.FillRect(Rect(e.Left, e.Top, e.Right, e.Bottom - hi));
-    c.Brush()->SetColor(band);
-    c.FillRect(Rect(e.Left, e.Bottom - hi, e.Right, e.Bottom - lo));
-  } else {
-    c.FillRect(Rect(e.Left, e.Top, e.Left + lo, e.Bottom));
-    c.FillRect(Rect(e.Left + hi, e.Top, e.Right, e.Bottom));
-    c.Brush()->SetColor(band);
-    c.FillRect(Rect(e.Left + lo, e.Top, e.Left + hi, e.Bottom));
+  // Offsets [From, To) along the eye in one colour.
+  const auto fill = [&](int From, int To, TColor Colour) {
+    if (From >= To) return;
+    c.Brush()->SetColor(Colour);
+    c.FillRect(vertical ? Rect(e.Left, e.Bottom - To, e.Right, e.Bottom - From)
+                        : Rect(e.Left + From, e.Top, e.Left + To, e.Bottom));
+  };
+  const TEyeDrawn now{true, e, vertical, lo, hi, FColorBack, band};
+  const TEyeDrawn was = FDrawn;
+  FDrawn = now;
+  if (was.Valid && was.Eye == e && was.Vertical == vertical && was.Back == FColorBack &&
+      was.Band == band) {
+    if (was.Lo < hi && lo < was.Hi) {
+      // The bands overlap: only their ends move.
+      fill(std::min(lo, was.Lo), std::max(lo, was.Lo), lo < was.Lo ? band : FColorBack);
+      fill(std::min(hi, was.Hi), std::max(hi, was.Hi), hi > was.Hi ? band : FColorBack);
+    } else {
+      fill(was.Lo, was.Hi, FColorBack);
+      fill(lo, hi, band);
+    }
+    return;
   }
+  fill(0, lo, FColorBack);
+  fill(hi, length, FColorBack);
+  fill(lo, hi, band);
 }

@@ -134,10 +134,12 @@ TEST_F(GaugeTest, LitSegmentsAndSuppressedRedraws) {
   gauge->SetPercent(50);
   EXPECT_EQ(gauge->LastDrawn(), 8);  // Round(50 / 6)
   EXPECT_EQ(LitRun(false), 8 * 5);
-  // The same drawn state draws nothing.
-  gauge->Canvas()->SetPixels(gauge->BarArea().Left, 9, 0x123456);
+  // The same drawn state draws nothing (the mark lies on an unlit segment, which the next
+  // change lights).
+  const int unlit = gauge->BarArea().Left + 15 * 6;
+  gauge->Canvas()->SetPixels(unlit, 9, 0x123456);
   gauge->SetPercent(50.5);
-  EXPECT_EQ(Pixel(gauge->BarArea().Left, 9), 0x123456);
+  EXPECT_EQ(Pixel(unlit, 9), 0x123456);
   // Full: only the 16 whole segments (96 pixels) are lit; nothing reaches past the bar.
   gauge->SetPercent(100);
   EXPECT_EQ(gauge->LastDrawn(), 16);

@@ -153,6 +153,15 @@ std::vector<Case> Cases() {
   cases.push_back(Make<TMagicEye>(
       "MagicEye", 150, 30, [](TMagicEye& e) { e.SetStartValue(-10); },
       [](TMagicEye& e, double v) { e.SetEndPos(v); }, kSwing));
+  // A new scale moves both ends of the band: onto bands that overlap the last one and bands
+  // wholly beside it.
+  cases.push_back(Make<TMagicEye>(
+      "MagicEyeScale", 30, 150,
+      [](TMagicEye& e) {
+        e.SetStartValue(-10);
+        e.SetDirection(orVertical);
+      },
+      [](TMagicEye& e, double v) { e.SetEndValue(v + 21); }, kSwing));
   return cases;
 }
 
