@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -10,10 +11,30 @@ TEST(Round, HalvesGoToTheEvenNeighbour) {
     long double in;
     int64_t out;
   } cases[] = {
-      {0.5L, 0},   {1.5L, 2},     {2.5L, 2},       {-0.5L, 0},  {-1.5L, -2},
-      {-2.5L, -2}, {0.49999L, 0}, {2.5000001L, 3}, {-3.7L, -4}, {1e12L + 0.5L, 1000000000000},
+      {0.5L, 0},
+      {1.5L, 2},
+      {2.5L, 2},
+      {-0.5L, 0},
+      {-1.5L, -2},
+      {-2.5L, -2},
+      {0.49999L, 0},
+      {2.5000001L, 3},
+      {-3.7L, -4},
+      {1e12L + 0.5L, 1000000000000},
+      // Halves about 2^62, on either side of where the whole part can no longer hold them all.
+      {0x1p62L - 0.5L, 4611686018427387904},
+      {0x1p62L - 1.5L, 4611686018427387902},
+      {0x1p62L + 0.5L, 4611686018427387904},
+      {-0x1p62L + 0.5L, -4611686018427387904},
+      {-0x1p62L - 1.5L, -4611686018427387906},
   };
-  for (const auto& c : cases) EXPECT_EQ(Round(c.in), c.out) << static_cast<double>(c.in);
+  // The same whatever the rounding mode.
+  for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    std::fesetround(mode);
+    for (const auto& c : cases)
+      EXPECT_EQ(Round(c.in), c.out) << static_cast<double>(c.in) << " mode " << mode;
+  }
+  std::fesetround(FE_TONEAREST);
 }
 
 TEST(Round, NaNAndHugeValuesDoNotTrap) {
