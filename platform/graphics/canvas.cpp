@@ -111,11 +111,10 @@ void TCanvas::FillRect(const TRect& Rect) {
   if (FBrush->Style() == bsClear) return;
   CanvasPainter painter(*this);
   if (painter.Empty()) return;
-  const TRect r = NormalizeRect(Rect);
   const uint32_t color = ToPixel(FBrush->Color());
-  const int top = std::max(r.Top, painter.Top());
-  const int bottom = std::min(r.Bottom, painter.Bottom());
-  for (int y = top; y < bottom; ++y) painter.Span(y, r.Left, r.Right, color, CopyOp());
+  painter.ForEachBlock(NormalizeRect(Rect),
+                       [color](uint32_t* Pixels, ptrdiff_t Stride, int, int, int Width,
+                               int Height) { FillBlock(Pixels, Stride, Width, Height, color); });
 }
 
 void TCanvas::FrameRect(const TRect& Rect) {

@@ -96,6 +96,25 @@ void CopyPixels(uint32_t* D, const uint32_t* S, size_t N) {
   std::memcpy(D, S, N * sizeof(uint32_t));
 }
 
+// Copies Rows rows of N pixels between buffers that do not overlap. Narrow rows, as of a
+// segment or a pointer's strip, are moved in place: a call per row would cost more than the move.
+void CopyRows(uint32_t* D, ptrdiff_t DStride, const uint32_t* S, ptrdiff_t SStride, size_t N,
+              int Rows) {
+#if defined(__SSE2__)
+  if (N >= 4 && N <= 8) {
+    // The row's first four pixels and its last four, which overlap in rows under eight.
+    for (; Rows > 0; --Rows, D += DStride, S += SStride) {
+      const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(S));
+      const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(S + N - 4));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(D), head);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(D + N - 4), tail);
+    }
+    return;
+  }
+#endif
+  for (; Rows > 0; --Rows, D += DStride, S += SStride) CopyPixels(D, S, N);
+}
+
 // Result bit for pattern P, source S and destination D: bit (P * 4 + S * 2 + D) of `code`.
 uint32_t Rop3(uint32_t Code, uint32_t P, uint32_t S, uint32_t D) {
   uint32_t r = 0;
@@ -217,7 +236,7 @@ void RunCopy(CanvasPainter& Painter, const Source* source, const CopyJob& Job) {
         CopyPixels(d, s, static_cast<size_t>(width) * (bottom - top));
         return;
       }
-      for (int y = top; y < bottom; ++y, d += stride, s += sstride) CopyPixels(d, s, width);
+      CopyRows(d, stride, s, sstride, width, bottom - top);
     });
     return;
   }

@@ -119,12 +119,43 @@ __attribute__((target("avx2"))) void FillPixelsWide(uint32_t* P, int N, uint32_t
   // The run's last eight, overlapping what is done.
   if (end > P) _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), v);
 }
+
+// FillBlock's rows with the wide registers, each laid out as FillPixelsWide lays out one.
+__attribute__((target("avx2"))) void FillBlockWide(uint32_t* P, ptrdiff_t Stride, int Width,
+                                                   int Height, uint32_t Value) {
+  const __m256i v = _mm256_set1_epi32(static_cast<int>(Value));
+  for (; Height > 0; --Height, P += Stride) {
+    uint32_t* const end = P + Width;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(P), v);
+    uint32_t* q =
+        reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(P) + 32) & ~uintptr_t{31});
+    for (; end - q >= 32; q += 32) {
+      _mm256_store_si256(reinterpret_cast<__m256i*>(q), v);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(q + 8), v);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(q + 16), v);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(q + 24), v);
+    }
+    for (; end - q >= 8; q += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(q), v);
+    if (end > q) _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), v);
+  }
+}
 #else
 const bool kHasWideVectors = false;
 void FillPixelsWide(uint32_t* P, int N, uint32_t Value) {
   for (; N > 0; --N) *P++ = Value;
 }
+void FillBlockWide(uint32_t* P, ptrdiff_t Stride, int Width, int Height, uint32_t Value) {
+  for (; Height > 0; --Height, P += Stride) FillPixelsWide(P, Width, Value);
+}
 #endif
+
+void FillBlock(uint32_t* P, ptrdiff_t Stride, int Width, int Height, uint32_t Value) {
+  if (Width >= kWideRun && kHasWideVectors) {
+    FillBlockWide(P, Stride, Width, Height, Value);
+    return;
+  }
+  for (; Height > 0; --Height, P += Stride) FillPixels(P, Width, Value);
+}
 
 CanvasPainter::CanvasPainter(TCanvas& Canvas)
     : FCanvas(Canvas), FOx(Canvas.FOrigin.X), FOy(Canvas.FOrigin.Y) {

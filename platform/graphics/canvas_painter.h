@@ -62,6 +62,10 @@ inline void FillPixels(uint32_t* P, int N, uint32_t Value) {
 #endif
 }
 
+// Sets Height rows of Width pixels, Stride apart, to `value`; how a row is filled is chosen once
+// for all of them.
+void FillBlock(uint32_t* P, ptrdiff_t Stride, int Width, int Height, uint32_t Value);
+
 using SpanOp = void (*)(uint32_t* P, int N, uint32_t Color);
 SpanOp PenModeOp(TPenMode Mode);
 // True when applying the mode twice gives the same as once (overlapping pixels do no harm).
