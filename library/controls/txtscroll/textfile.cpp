@@ -96,10 +96,12 @@ __attribute__((always_inline)) inline void AddLines(size_t size, TtsStringList& 
   size_t start = 0, base = 0;
   const char* data = nullptr;  // the piece at base
   char before = 0;             // the byte before it
+  // Whether the end at `at` (in the piece) is the LF of a CR LF, which ends no line of its own.
+  const auto lf_of_cr_lf = [&](size_t at) {
+    return at > 0 && data[at - base] == '\n' && (at > base ? data[at - base - 1] : before) == '\r';
+  };
   const auto end = [&](size_t at) {
-    // The LF of a CR LF ends no line of its own.
-    if (at == start && at > 0 && data[at - base] == '\n' &&
-        (at > base ? data[at - base - 1] : before) == '\r') {
+    if (at == start && lf_of_cr_lf(at)) {
       start = at + 1;
       return;
     }
@@ -119,7 +121,25 @@ __attribute__((always_inline)) inline void AddLines(size_t size, TtsStringList& 
       uint32_t* const out = dense ? FindEnds<Bits, 4>(data + chunk, length, ends.data())
                                   : FindEnds<Bits, 2>(data + chunk, length, ends.data());
       dense = size_t(out - ends.data()) * 128 > length * 3;
-      for (const uint32_t* at = ends.data(); at < out; ++at) end(base + chunk + *at);
+      const size_t found = size_t(out - ends.data()), from = base + chunk;
+      uint64_t* record = list.FileLineRoom(found);
+      if (record == nullptr) {
+        for (const uint32_t* at = ends.data(); at < out; ++at) end(from + *at);
+      } else {
+        // The lines of the chunk written straight into their records: only an end that
+        // follows another at once (an empty line, or the LF of a CR LF) needs a look.
+        uint64_t* const first = record;
+        for (const uint32_t* at = ends.data(); at < out; ++at) {
+          const size_t pos = from + *at;
+          if (pos == start && lf_of_cr_lf(pos)) {
+            start = pos + 1;
+            continue;
+          }
+          *record++ = TtsStringList::FileLine(start, std::min(pos - start, size_t(kMaxTextLine)));
+          start = pos + 1;
+        }
+        list.FileLinesWritten(size_t(record - first));
+      }
       block += length;
     }
     for (size_t at = block; at < n; ++at)

@@ -26,6 +26,14 @@ void TtsStringList::ReserveLines(size_t Lines) {
   if (records * 8 > FRecords.Size()) FRecords.Resize(records * 8);
 }
 
+uint64_t* TtsStringList::FileLineRoom(size_t Lines) {
+  if (Lines > size_t(FMaxLines - FCount)) return nullptr;
+  const size_t records = size_t(FCount) + Lines;
+  if (records * 8 > FRecords.Size())
+    FRecords.Resize(std::min(std::max(records * 8, 2 * FRecords.Size()), size_t(FMaxLines) * 8));
+  return Record(FCount);
+}
+
 void TtsStringList::AddOddFileLine(size_t Offset, size_t Length) {
   if (Offset > FFile.Size()) return;
   AddRecord(Offset, std::min(Length, FFile.Size() - Offset));

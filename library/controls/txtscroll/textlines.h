@@ -86,6 +86,13 @@ class TtsStringList : public TObject {
       AddOddFileLine(Offset, Length);
   }
   void ReserveLines(size_t Lines);
+  // For a reader that writes many file lines at once: room for Lines more records, nullptr when
+  // the room would pass the most lines (AddFileLine then says so); FileLine makes a line's record
+  // (Length at most kMaxLineLength, the text within the file), and FileLinesWritten counts the
+  // records written into the room.
+  uint64_t* FileLineRoom(size_t Lines);
+  static uint64_t FileLine(size_t Offset, size_t Length) { return MakeRecord(Offset, Length, 0); }
+  void FileLinesWritten(size_t Lines) { FCount += int(Lines); }
   // Gives back the room beyond the texts and lines held now.
   void ShrinkToFit();
 
