@@ -1,3 +1,5 @@
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -57,6 +59,8 @@ struct WideBits {
 
 // The file's bytes in pieces of this size (a multiple of the 64 looked at together).
 constexpr size_t kPiece = size_t(128) << 10;
+// A mapped file's pages looked at are given back in stretches of this size (whole pages).
+constexpr size_t kGiveBack = size_t(1) << 20;
 
 // Writes out the offsets from data of the line ends in the bytes [data, data + n), n a multiple of
 // 64, without a branch per end (a branch whose way depends on the lines is guessed wrong about
@@ -179,22 +183,28 @@ std::unique_ptr<TtsStringList> ReadTextLines(const std::string& FileName, int Ma
   if (file.Size() > TtsStringList::kMaxFileSize)
     throw refuse("it is larger than " + std::to_string(TtsStringList::kMaxFileSize >> 30) + " GiB");
   TFileImage image(file.Handle(), file.Size(), FileName);
-  const char* data = image.Data();
+  char* const data = image.Data();
   const size_t size = image.Size();
   auto list = std::make_unique<TtsStringList>(MaxLines);
   list->TakeFile(std::move(image));
   list->ReserveLines(size / kBytesPerLineGuess + 1);
   try {
     if (list->File().Mapped()) {
-      // A mapped file's lines are looked for in copies of its pages, read piece by piece into
-      // one buffer: touching every page of the mapping once would cost more than the looking
-      // (a fault every few pages, and where the system runs in a virtual machine, a first
-      // access of each page that is dearer still). The view touches only the pages it shows.
-      std::vector<char> buffer(kPiece);
+      // A mapped file's lines are looked for in the mapping itself, whose pages come in many at
+      // a time, and each stretch looked at gives its pages back at once: the view keeps only
+      // the pages it shows. Reading the pieces into a buffer instead cost a copy of every byte.
+      size_t kept_from = 0;
       AddFileLines(size, *list, [&](size_t base, size_t n, size_t& got) {
-        got = file.ReadAt(base, buffer.data(), n);
-        return buffer.data();
+        if (base - kept_from >= kGiveBack) {
+          ::madvise(data + kept_from, base - kept_from, MADV_DONTNEED);
+          kept_from = base;
+        }
+        // Pages another program cut away read as zeros (no line ends): the looking stops at
+        // the first piece that lies wholly past them.
+        got = list->File().Valid() > base ? n : 0;
+        return data + base;
       });
+      if (kept_from < size) ::madvise(data + kept_from, size - kept_from, MADV_DONTNEED);
     } else {
       AddFileLines(size, *list, [&](size_t base, size_t n, size_t& got) {
         got = n;
