@@ -28,6 +28,8 @@ GOALS = {
     "x_1ms": 1.0,
     # An idle form's CPU time per second of waiting: under a hundredth of a core.
     "x_core": 0.01,
+    # The 120-degree meter's update at least twice as fast as Qwt's dial's at the same size.
+    "x_qwtdial": 0.5,
 }
 BENCH_GOALS = {
     ("BM_OpenText", "x_wc_l"): 1.5,
@@ -82,7 +84,7 @@ def main():
     programs = sorted(p for p in build.glob("bench/*/bench_*") if os.access(p, os.X_OK))
     if not programs:
         sys.exit(f"no benchmark programs under {build}/bench; build first")
-    rows, failed, skipped = [], [], []
+    rows, failed, skipped, notes = [], [], [], []
     for program in programs:
         if through_x(program) and shutil.which("Xvfb") is None:
             skipped.append(program.name)
@@ -95,6 +97,8 @@ def main():
             (reports / f"{program.name}.json").write_text(json.dumps(report, indent=1))
         for bench in report.get("benchmarks", []):
             name = re.sub(r"/(real|manual)_time$", "", bench["name"])
+            if bench.get("error_occurred"):
+                notes.append(f"{program.name} {name}: {bench.get('error_message', 'failed')}")
             for counter, value in bench.items():
                 if not isinstance(value, (int, float)):
                     continue
@@ -107,6 +111,8 @@ def main():
         print(f"{program:<16} {name + ' ' + counter:<{width}} {value:>8.3g}  {mark}")
     for name in skipped:
         print(f"{name}: left out, it needs Xvfb", file=sys.stderr)
+    for note in notes:
+        print(note, file=sys.stderr)
     for name in failed:
         print(f"{name}: failed", file=sys.stderr)
     sys.exit(1 if failed else 0)

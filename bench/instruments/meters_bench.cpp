@@ -14,15 +14,23 @@
 // is the median over the rounds of the ratio within one round. A batch is long enough to resolve
 // even the smallest control's copy.
 //
+// The 120-degree meter's update is also set against Qwt's dial's at the same size, which runs in
+// a program of its own (bench_qwtdial), in batches alternating with the meter's (x_qwtdial).
+//
 // A meter is added with one RegisterMeter call: its class, the demo's size and how to set up a
 // damped pointer.
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -205,6 +213,109 @@ void RegisterMeter(const std::string& Name, int Width, int Height,
   })->UseRealTime();
 }
 
+// The demo shows the 120-degree meter at 250 x 113 facing up, with a damped second meter.
+constexpr int kMeter120Width = 250, kMeter120Height = 113;
+void DampMeter120(TMeter120& m) {
+  m.SetValueStart(-10);
+  m.SetValueEnd(10);
+  m.SetDamping(10);
+  m.SetDampPeak(50);
+  m.SetPeakMode(ppDrag);
+}
+
+// Qwt's dial in a process of its own (bench_qwtdial, built on Qt 5, beside this program): each
+// batch asked for runs there while this process waits, and comes back as its seconds per update.
+class TQwtDial {
+ public:
+  TQwtDial() {
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_qwtdial";
+    int in[2], out[2];
+    if (::access(program.c_str(), X_OK) != 0 || ::pipe(in) != 0) return;
+    if (::pipe(out) != 0) {
+      ::close(in[0]);
+      ::close(in[1]);
+      return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const char* argv[] = {"bench_qwtdial", "--serve", nullptr};
+    if (posix_spawn(&FChild, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv),
+                    environ) != 0)
+      FChild = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    FAsk = ::fdopen(in[1], "w");
+    FAnswer = ::fdopen(out[0], "r");
+  }
+  ~TQwtDial() {
+    if (FAsk != nullptr) std::fclose(FAsk);  // the end of its input ends the dial's program
+    if (FAnswer != nullptr) std::fclose(FAnswer);
+    if (FChild > 0) ::waitpid(FChild, nullptr, 0);
+  }
+  // Seconds of one update over a batch, or 0 when the dial's program does not answer.
+  double BatchSeconds() {
+    double seconds = 0;
+    if (FChild <= 0 || FAsk == nullptr || FAnswer == nullptr || std::fputs("u\n", FAsk) < 0 ||
+        std::fflush(FAsk) != 0 || std::fscanf(FAnswer, "%lf", &seconds) != 1)
+      return 0;
+    return seconds;
+  }
+
+ private:
+  pid_t FChild = -1;
+  FILE* FAsk = nullptr;
+  FILE* FAnswer = nullptr;
+};
+
+// The 120-degree meter's update beside Qwt's dial's at the same size: batches of each in turn,
+// the order switched every round, so that load elsewhere meets both alike; x_qwtdial is the
+// median over the rounds of one update of the meter over one of the dial.
+void BM_Meter120AgainstQwtDial(benchmark::State& state) {
+  TQwtDial dial;
+  if (dial.BatchSeconds() <= 0) {
+    state.SkipWithError("bench_qwtdial is not built beside this program (it needs Qwt for Qt 5)");
+    return;
+  }
+  Stage<TMeter120> stage(kMeter120Width, kMeter120Height);
+  DampMeter120(*stage.control);
+  Application->ProcessMessages();
+  bool high = false;
+  auto update = [&] {
+    high = !high;
+    stage.control->SetValue(high ? 11 : -11);
+    Application->ProcessMessages();
+  };
+  for (auto _ : state) update();
+  std::vector<double> ratios, meters, dials;
+  for (int b = 0; b < kBatches; ++b) {
+    double meter = 0, qwt = 0;
+    if (b % 2 == 0) {
+      meter = TimeBatch(kRounds, update);
+      qwt = dial.BatchSeconds();
+    } else {
+      qwt = dial.BatchSeconds();
+      meter = TimeBatch(kRounds, update);
+    }
+    if (qwt <= 0) {
+      state.SkipWithError("bench_qwtdial stopped answering");
+      return;
+    }
+    ratios.push_back(meter / qwt);
+    meters.push_back(meter);
+    dials.push_back(qwt);
+  }
+  state.counters["x_qwtdial"] = Median(ratios);
+  state.counters["update_us"] = Median(meters) * 1e6;
+  state.counters["qwtdial_us"] = Median(dials) * 1e6;
+}
+BENCHMARK(BM_Meter120AgainstQwtDial)->UseRealTime();
+
 void BM_Memcpy(benchmark::State& state) {
   const size_t bytes = size_t(state.range(0)) * state.range(1) * 4;
   std::vector<char> from(bytes, 1), to(bytes);
@@ -217,16 +328,8 @@ void BM_Memcpy(benchmark::State& state) {
 BENCHMARK(BM_Memcpy)->Args({250, 113})->UseRealTime();
 
 const bool kRegistered = [] {
-  // The demo shows the 120-degree meter at 250 x 113 facing up, with a damped second meter.
   RegisterMeter<TMeter120>(
-      "Meter120", 250, 113,
-      [](TMeter120& m) {
-        m.SetValueStart(-10);
-        m.SetValueEnd(10);
-        m.SetDamping(10);
-        m.SetDampPeak(50);
-        m.SetPeakMode(ppDrag);
-      },
+      "Meter120", kMeter120Width, kMeter120Height, DampMeter120,
       [](TMeter120& m, double v) { m.SetValue(v); }, -11, 11);
   // The 180 and 270-degree meters as the demo's damped second meters.
   const auto damped_round = [](TRoundMeter& m) {
