@@ -1,6 +1,8 @@
 // Profile (INI) files: any file content reads without harm, a value written into it reads back as
 // written while an entry of another section keeps its value, and a section added and taken away
-// again leaves every byte of the file as it was (a last line without a line end gets one).
+// again leaves every byte of the file as it was (a last line without a line end gets one). One
+// input in eight (by its length) is tried once more behind a comment that puts it across the edge
+// between the first two pieces of 64 KiB that a read streams through.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -51,11 +53,8 @@ bool MentionsFuzz(const std::string& text) {
   return lower.find("fuzz") != std::string::npos;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void CheckFile(const std::string& original) {
   const std::string path = Folder() + "/f.ini";
-  const std::string original(reinterpret_cast<const char*>(data), size);
   {
     std::ofstream out(path, std::ios::binary);
     out << original;
@@ -78,5 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(ReadAll(path) == kept);
   }
   std::remove(path.c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string original(reinterpret_cast<const char*>(data), size);
+  CheckFile(original);
+  if (size % 8 == 1) {
+    constexpr size_t kPiece = 65536;
+    const size_t before_edge = 1 + size / 2 % 16;
+    CheckFile(";" + std::string(kPiece - before_edge - 2, '-') + "\n" + original);
+  }
   return 0;
 }
