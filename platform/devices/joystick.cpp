@@ -4,6 +4,7 @@
 #include <linux/joystick.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -44,16 +45,25 @@ bool Apply(StickState& S, const js_event& E) {
   return false;
 }
 
-// Only a joystick device is taken: a character device that answers the joystick interface's
-// version query. Anything else (a file, a folder, a FIFO, /dev/zero) would read as a stick that
-// never stops reporting, or one that is there without being a joystick.
+// The character devices of the kernel's input layer, joysticks among them.
+constexpr unsigned kInputMajor = 13;
+
+bool InputDevice(const struct stat& St) {
+  return S_ISCHR(St.st_mode) && major(St.st_rdev) == kInputMajor;
+}
+
+// Only a joystick device is taken: a device of the input layer that answers the joystick
+// interface's version query. Anything else (a file, a folder, a FIFO, /dev/zero) would read as a
+// stick that never stops reporting, or one that is there without being a joystick; other devices
+// are not even opened, since opening some acts on them (a serial line's modem lines go up, a
+// watchdog starts counting).
 int OpenJoystickDevice(const std::string& Path) {
   struct stat st;
-  if (Path.empty() || stat(Path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return -1;
+  if (Path.empty() || stat(Path.c_str(), &st) != 0 || !InputDevice(st)) return -1;
   const int fd = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -1;
   uint32_t version = 0;
-  if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || ioctl(fd, JSIOCGVERSION, &version) != 0) {
+  if (fstat(fd, &st) != 0 || !InputDevice(st) || ioctl(fd, JSIOCGVERSION, &version) != 0) {
     close(fd);
     return -1;
   }

@@ -2,10 +2,10 @@
 // Joysticks through the Linux joystick API, in the shape of the Windows multimedia joystick
 // functions. Joystick 1 and 2 (ids JOYSTICKID1, JOYSTICKID2) are the device paths of section
 // [Joystick], keys Joy1 and Joy2, of the settings file (defaults /dev/input/js0 and js1).
-// Only a joystick device counts: a character device that answers the joystick interface's
-// version query; any other path reads as an unplugged stick. Positions are scaled to 0..65535
-// (the device's -32767..32767), axes 0, 1, 2 are x, y, z, and buttons 1..4 are the device's
-// buttons 0..3; other axes and buttons are ignored.
+// Only a joystick device counts: a device of the input layer that answers the joystick
+// interface's version query; any other path reads as an unplugged stick, and no other device is
+// opened. Positions are scaled to 0..65535 (the device's -32767..32767), axes 0, 1, 2 are x, y,
+// z, and buttons 1..4 are the device's buttons 0..3; other axes and buttons are ignored.
 
 #include <cstdint>
 #include <functional>

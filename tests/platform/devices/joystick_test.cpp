@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <linux/joystick.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -228,6 +230,25 @@ TEST_F(JoystickPath, AnythingButAJoystickDeviceIsUnplugged) {
         5, 64);
     EXPECT_TRUE(end.Exited && end.Code == 0) << path << ": " << bounded_child::Describe(end);
   }
+}
+
+// Devices of other kinds are not even opened to ask whether they are sticks: opening some acts
+// on them. A device of its own (the same as /dev/zero) is watched for being opened.
+TEST_F(JoystickPath, OtherDevicesAreNotOpened) {
+  if (geteuid() != 0) GTEST_SKIP() << "making a device needs root";
+  const std::string device = FRoot + "/zero";
+  ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 5)), 0);
+  Use(device);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, device.c_str(), IN_OPEN), 0);
+  JOYINFO info;
+  EXPECT_EQ(JoyGetPos(JOYSTICKID1, &info), JOYERR_UNPLUGGED);
+  EXPECT_EQ(JoyGetNumDevs(), 0u);
+  EXPECT_EQ(JoySetCapture(JOYSTICKID2, [](const TJoyMessage&) {}), JOYERR_UNPLUGGED);
+  char events[256];
+  EXPECT_EQ(read(watch, events, sizeof events), -1) << "the device was opened";
+  close(watch);
 }
 
 // A device that never runs dry (the stand-in opens /dev/zero as if it were a stick) is read in
