@@ -137,6 +137,11 @@ class TCanvas : public TObject {
   void LineTo(int X, int Y);
   // Thin pens leave out the last point, like a chain of LineTo calls.
   void Polyline(std::span<const TPoint> Points);
+  // The chain Polyline draws with a solid pen of width 1 in copy mode, in Color (the pen is left
+  // alone), for chains of horizontal and vertical lines: those are written as runs of pixels, so
+  // that tens of thousands of them cost little more than their pixels (other lines are drawn
+  // too, pixel by pixel). The changed area reported lies within the chain's bounding box.
+  void AxisPolyline(std::span<const TPoint> Points, TColor Color);
   void Polygon(std::span<const TPoint> Points);
   void Rectangle(int Left, int Top, int Right, int Bottom);
   void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
@@ -157,6 +162,11 @@ class TCanvas : public TObject {
   void StretchDraw(const TRect& R, const TBitmap* Bitmap);
   // Source pixels outside the source surface are not drawn.
   void CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& SourceRect);
+  // Moves the pixels of Area by (Dx, Dy) within the canvas: every pixel of the moved rectangle
+  // takes the one Dx, Dy before it as it was before the move, so the two may overlap. Clipped
+  // like CopyRect; the copy mode does not apply. A move whose rectangle lies inside the clip is
+  // done in place, without the copy of the source that CopyRect from the canvas itself makes.
+  void MoveRect(const TRect& Area, int Dx, int Dy);
   // Stretch copy in which every source pixel equal to `color` (system colours resolved) takes the
   // brush colour.
   void BrushCopy(const TRect& Dest, const TBitmap* Bitmap, const TRect& SourceRect, TColor Color);

@@ -1,6 +1,7 @@
 // Block copies between surfaces: nearest-neighbour stretching, raster operations, colour keys.
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -290,6 +291,39 @@ void TCanvas::StretchDraw(const TRect& R, const TBitmap* Bitmap) {
 
 void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& SourceRect) {
   StretchBlt(Dest, Source, SourceRect, FCopyMode);
+}
+
+void TCanvas::MoveRect(const TRect& Area, int Dx, int Dy) {
+  const TRect from = NormalizeRect(Area);
+  if (IsRectEmpty(from) || (Dx == 0 && Dy == 0)) return;
+  const long long left = 0LL + from.Left + Dx, top = 0LL + from.Top + Dy;
+  const long long right = 0LL + from.Right + Dx, bottom = 0LL + from.Bottom + Dy;
+  // A destination beyond the coordinates lies off every surface.
+  if (left < INT_MIN || top < INT_MIN || right > INT_MAX || bottom > INT_MAX) return;
+  const TRect to{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                 static_cast<int>(bottom)};
+  CanvasPainter painter(*this);
+  if (painter.Empty()) return;
+  const bool on_surface = 0LL + from.Left + FOrigin.X >= 0 && 0LL + from.Top + FOrigin.Y >= 0 &&
+                          0LL + from.Right + FOrigin.X <= FSurface.Width &&
+                          0LL + from.Bottom + FOrigin.Y <= FSurface.Height;
+  // In place, row by row in the order that reads every row before it is written over.
+  if (on_surface && painter.Unclipped(to, [&](uint32_t* D, ptrdiff_t Stride) {
+        const uint32_t* s = D - (Dy * Stride + Dx);
+        const size_t bytes = static_cast<size_t>(to.Width()) * sizeof(uint32_t);
+        const int rows = to.Height();
+        if (Dy > 0) {
+          for (int y = rows - 1; y >= 0; --y) std::memmove(D + y * Stride, s + y * Stride, bytes);
+        } else {
+          for (int y = 0; y < rows; ++y) std::memmove(D + y * Stride, s + y * Stride, bytes);
+        }
+      }))
+    return;
+  CopyJob job;
+  job.dest = to;
+  job.sourceRect = from;
+  const Source source(FSurface, FOrigin, FSurface, from);
+  RunCopy(painter, &source, job);
 }
 
 void TCanvas::BrushCopy(const TRect& Dest, const TBitmap* Bitmap, const TRect& SourceRect,

@@ -90,6 +90,8 @@ class CanvasPainter {
   void Span(int Y, int X0, int X1, uint32_t Color, SpanOp Op);
   void Spans(const raster::Spans& List, uint32_t Color, SpanOp Op);
   void Pixel(int X, int Y, uint32_t Color, SpanOp Op) { Span(Y, X, X + 1, Color, Op); }
+  // Logical column X from row Y0 to Y1 (exclusive) set to Color, through the clip.
+  void Column(int X, int Y0, int Y1, uint32_t Color);
   // Per-pixel access through the clip: fn(uint32_t& pixel, int logical_x, int logical_y).
   template <typename Fn>
   void ForEachPixel(const TRect& Logical, Fn Visit);
@@ -205,5 +207,32 @@ inline void CanvasPainter::Span(int Y, int X0, int X1, uint32_t Color, SpanOp Op
     if (a >= b) continue;
     Op(row + a, b - a, Color);
     Touch(a, iy, b, iy + 1);
+  }
+}
+
+inline void CanvasPainter::Column(int X, int Y0, int Y1, uint32_t Color) {
+  const long long dx = static_cast<long long>(X) + FOx;
+  const TRect& box = FCanvas.FDeviceClipBox;
+  if (dx < box.Left || dx >= box.Right) return;
+  const long long dy0 = std::max<long long>(static_cast<long long>(Y0) + FOy, box.Top);
+  const long long dy1 = std::min<long long>(static_cast<long long>(Y1) + FOy, box.Bottom);
+  if (dy0 >= dy1) return;
+  const TSurface& s = FCanvas.FSurface;
+  const uint32_t pixel = Color | 0xFF000000u;
+  const int x = static_cast<int>(dx);
+  const auto run = [&](int From, int To) {
+    uint32_t* p = s.Bits + static_cast<ptrdiff_t>(From) * s.Stride + x;
+    for (int y = From; y < To; ++y, p += s.Stride) *p = pixel;
+    Touch(x, From, x + 1, To);
+  };
+  if (FCanvas.FDeviceClip.size() == 1) {
+    run(static_cast<int>(dy0), static_cast<int>(dy1));
+    return;
+  }
+  for (const TRect& c : FCanvas.FDeviceClip) {
+    if (dx < c.Left || dx >= c.Right) continue;
+    const int from = static_cast<int>(std::max<long long>(dy0, c.Top));
+    const int to = static_cast<int>(std::min<long long>(dy1, c.Bottom));
+    if (from < to) run(from, to);
   }
 }

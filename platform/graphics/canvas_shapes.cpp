@@ -631,6 +631,30 @@ void Filter(Spans& List, int Left, int Right, Runs Keep) {
 
 enum class ArcKind { Arc, Pie, Chord };
 
+// The lines of a chain of points written straight to the pixels: Corner is the pixel of
+// (Left, Top), and the chain lies wholly inside the pixels from there. Everything by value, so
+// that no pixel written can stand for a number the loop reads again.
+void AxisChain(std::span<const TPoint> Points, uint32_t* Corner, ptrdiff_t Stride, int Left,
+               int Top, uint32_t Pixel) {
+  TPoint a = Points[0];
+  for (size_t i = 1; i < Points.size(); ++i) {
+    const TPoint b = Points[i];
+    if (a.Y == b.Y) {
+      // From a toward b, b left out.
+      const int from = a.X < b.X ? a.X : b.X + 1, to = a.X < b.X ? b.X : a.X + 1;
+      if (from < to) FillPixels(Corner + (a.Y - Top) * Stride + (from - Left), to - from, Pixel);
+    } else if (a.X == b.X) {
+      const int from = a.Y < b.Y ? a.Y : b.Y + 1, to = a.Y < b.Y ? b.Y : a.Y + 1;
+      uint32_t* p = Corner + (from - Top) * Stride + (a.X - Left);
+      for (int y = from; y < to; ++y, p += Stride) *p = Pixel;
+    } else {
+      raster::ThinLine(a, b, false,
+                       [=](int X, int Y) { Corner[(Y - Top) * Stride + (X - Left)] = Pixel; });
+    }
+    a = b;
+  }
+}
+
 }  // namespace
 
 void TCanvas::LineTo(int X, int Y) {
@@ -654,6 +678,44 @@ void TCanvas::Polyline(std::span<const TPoint> Points) {
   for (size_t i = 0; i + 1 < Points.size(); ++i) stroke.Segment(Points[i], Points[i + 1], false);
   if (FPen->Width() > 1 && !PenModeIdempotent(FPen->Mode())) raster::Normalize(*spans);
   painter.Spans(*spans, ToPixel(FPen->Color()), PenModeOp(FPen->Mode()));
+}
+
+void TCanvas::AxisPolyline(std::span<const TPoint> Points, TColor Color) {
+  if (Points.size() < 2) return;
+  CanvasPainter painter(*this);
+  if (painter.Empty()) return;
+  const uint32_t pixel = ToPixel(Color);
+  // A chain wholly inside one clip rectangle, as most are, is written without clipping each line.
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (const TPoint& p : Points) {
+    left = std::min(left, p.X);
+    right = std::max(right, p.X);
+    top = std::min(top, p.Y);
+    bottom = std::max(bottom, p.Y);
+  }
+  const auto inside = [&](uint32_t* Corner, ptrdiff_t Stride) {
+    AxisChain(Points, Corner, Stride, left, top, pixel);
+  };
+  if (right < INT_MAX && bottom < INT_MAX &&
+      painter.Unclipped(TRect{left, top, right + 1, bottom + 1}, inside))
+    return;
+  for (size_t i = 0; i + 1 < Points.size(); ++i) {
+    const TPoint a = Points[i], b = Points[i + 1];
+    const auto after = [](int V) { return static_cast<int>(std::min(0LL + V + 1, 0LL + INT_MAX)); };
+    if (a.Y == b.Y) {
+      if (a.X < b.X)
+        painter.Span(a.Y, a.X, b.X, pixel, CopyOp());
+      else
+        painter.Span(a.Y, after(b.X), after(a.X), pixel, CopyOp());
+    } else if (a.X == b.X) {
+      if (a.Y < b.Y)
+        painter.Column(a.X, a.Y, b.Y, pixel);
+      else
+        painter.Column(a.X, after(b.Y), after(a.Y), pixel);
+    } else {
+      raster::ThinLine(a, b, false, [&](int X, int Y) { painter.Pixel(X, Y, pixel, CopyOp()); });
+    }
+  }
 }
 
 void TCanvas::Polygon(std::span<const TPoint> Points) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "library/foundation/tickservice.h"
 #include "platform/base/numbers.h"
@@ -232,11 +231,8 @@ void TLogic::ShiftText(bool Down) {
   TCanvas& c = *Canvas();
   const TRect& d = FLayout.Disp;
   const int h = kRowHeight * FRows;
-  TBitmap& rows = ShiftPicture(d.Width(), h);
   const int from = Down ? d.Top : d.Top + kRowHeight;
-  const int to = Down ? d.Top + kRowHeight : d.Top;
-  rows.Canvas()->CopyRect(Rect(0, 0, d.Width(), h), &c, Rect(d.Left, from, d.Right, from + h));
-  c.CopyRect(Rect(d.Left, to, d.Right, to + h), rows.Canvas(), Rect(0, 0, d.Width(), h));
+  c.MoveRect(Rect(d.Left, from, d.Right, from + h), 0, Down ? kRowHeight : -kRowHeight);
   const int32_t sample = Down ? FDispStartPos : FDispEndPos;
   const int y = d.Top + kRowHeight * (sample - FDispStartPos);
   c.Brush()->SetColor(FColTextDisp);
@@ -272,32 +268,6 @@ void TLogic::StepForward() {
   ShiftDiagram(false);
 }
 
-namespace {
-
-// Moves the pixels of D px columns right (Back) or left on the canvas's surface; false, with
-// nothing moved, where the canvas clips part of D or D is not wholly on the surface.
-bool ShiftInPlace(TCanvas& C, const TRect& D, int Px, bool Back) {
-  TRect visible;
-  IntersectRect(visible, D, C.ClipRect());
-  const TSurface& s = C.Surface();
-  const TPoint o = C.Origin();
-  const TRect device = Rect(D.Left + o.X, D.Top + o.Y, D.Right + o.X, D.Bottom + o.Y);
-  if (!(visible == D) || s.Bits == nullptr || device.Left < 0 || device.Top < 0 ||
-      device.Right > s.Width || device.Bottom > s.Height)
-    return false;
-  const int kept = D.Width() - Px;
-  if (kept > 0) {
-    for (int y = device.Top; y < device.Bottom; ++y) {
-      uint32_t* row = s.Bits + ptrdiff_t(y) * s.Stride + device.Left;
-      std::memmove(Back ? row + Px : row, Back ? row : row + Px, size_t(kept) * sizeof(uint32_t));
-    }
-    if (C.OnPixelsChanged) C.OnPixelsChanged(&C, device);
-  }
-  return true;
-}
-
-}  // namespace
-
 void TLogic::ShiftDiagram(bool Back) {
   // The lines of pointer and marker go before the picture moves; they are drawn anew after.
   if (FPointerDrawn >= 0) DrawMarkLine(FPointerDrawn, FColPointer);
@@ -309,17 +279,15 @@ void TLogic::ShiftDiagram(bool Back) {
   const int px = static_cast<int>(std::clamp<int64_t>(Round(exact), 0, d.Width()));
   FRemainder = exact - px;
   TCanvas& c = *Canvas();
-  // The new strip is drawn in a picture of the display's size; the rest of the display moves in
-  // place. Where the canvas clips part of the display the whole picture is made and copied back,
-  // as a copy through the canvas would respect the clip.
+  // The rest of the display moves in place; the new strip is drawn in a picture of the
+  // display's size.
   const int w = d.Width(), h = d.Height();
   TCanvas& p = *ShiftPicture(w, h).Canvas();
-  const bool in_place = ShiftInPlace(c, d, px, Back);
-  if (!in_place && Back)
-    p.CopyRect(Rect(px, 0, w, h), &c, Rect(d.Left, d.Top, d.Right - px, d.Bottom));
-  else if (!in_place)
-    p.CopyRect(Rect(0, 0, w - px, h), &c, Rect(d.Left + px, d.Top, d.Right, d.Bottom));
-  else if (Back && px < w)  // the first moved column, which the step draws on as well
+  if (Back)
+    c.MoveRect(Rect(d.Left, d.Top, d.Right - px, d.Bottom), px, 0);
+  else
+    c.MoveRect(Rect(d.Left + px, d.Top, d.Right, d.Bottom), -px, 0);
+  if (Back && px < w)  // the first moved column, which the step draws on as well
     p.CopyRect(Rect(px, 0, px + 1, h), &c, Rect(d.Left + px, d.Top, d.Left + px + 1, d.Bottom));
   // The new strip: background, baselines, and the run of the sample that came in.
   const int strip_left = Back ? 0 : dw - px;
@@ -355,10 +323,9 @@ void TLogic::ShiftDiagram(bool Back) {
     }
   }
   // What the step drew: the strip and, stepping back, the first moved column.
-  const int drawn_left = in_place ? strip_left : 0;
-  const int drawn_right = in_place ? std::min(Back ? px + 1 : w, w) : w;
-  c.CopyRect(Rect(d.Left + drawn_left, d.Top, d.Left + drawn_right, d.Bottom), &p,
-             Rect(drawn_left, 0, drawn_right, h));
+  const int drawn_right = std::min(Back ? px + 1 : w, w);
+  c.CopyRect(Rect(d.Left + strip_left, d.Top, d.Left + drawn_right, d.Bottom), &p,
+             Rect(strip_left, 0, drawn_right, h));
   const int step = Back ? -1 : 1;
   FDispStartPos += step;
   FDispEndPos += step;

@@ -8,66 +8,10 @@
 #include <vector>
 
 #include "platform/base/numbers.h"
+#include "platform/graphics/canvas_state.h"
 #include "programs/logic/logic.h"
 
 namespace {
-
-// Writes the pixels of a chain of horizontal and vertical thin lines (each without its end
-// point, like LineTo) straight to the canvas's surface, within Clip, and reports the area once.
-// The traces come to tens of thousands of such lines; through the canvas one by one they would
-// cost several times a full copy of the display.
-class AxisLines {
- public:
-  AxisLines(TCanvas& C, const TRect& Clip, TColor Color) : FCanvas(C), FSurface(C.Surface()) {
-    const TPoint o = C.Origin();
-    TRect visible;
-    IntersectRect(visible, Clip, C.ClipRect());
-    FClip = Rect(visible.Left + o.X, visible.Top + o.Y, visible.Right + o.X, visible.Bottom + o.Y);
-    IntersectRect(FClip, FClip, Rect(0, 0, FSurface.Width, FSurface.Height));
-    FOrigin = o;
-    const uint32_t rgb = static_cast<uint32_t>(ColorToRGB(Color));
-    FPixel = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-  }
-  ~AxisLines() {
-    if (!IsRectEmpty(FClip) && FCanvas.OnPixelsChanged) FCanvas.OnPixelsChanged(&FCanvas, FClip);
-  }
-
-  void Chain(const std::vector<TPoint>& Points) {
-    if (FSurface.Bits == nullptr || IsRectEmpty(FClip)) return;
-    for (size_t i = 0; i + 1 < Points.size(); ++i) {
-      const TPoint a = Points[i], b = Points[i + 1];
-      if (a.Y == b.Y) {
-        // From a toward b, b left out.
-        const int from = a.X < b.X ? a.X : b.X + 1, to = a.X < b.X ? b.X : a.X + 1;
-        Horizontal(a.Y + FOrigin.Y, from + FOrigin.X, to + FOrigin.X);
-      } else {
-        const int from = a.Y < b.Y ? a.Y : b.Y + 1, to = a.Y < b.Y ? b.Y : a.Y + 1;
-        Vertical(a.X + FOrigin.X, from + FOrigin.Y, to + FOrigin.Y);
-      }
-    }
-  }
-
- private:
-  void Horizontal(int Y, int X0, int X1) {
-    if (Y < FClip.Top || Y >= FClip.Bottom) return;
-    X0 = std::max(X0, FClip.Left);
-    X1 = std::min(X1, FClip.Right);
-    uint32_t* row = FSurface.Bits + size_t(Y) * FSurface.Stride;
-    for (int x = X0; x < X1; ++x) row[x] = FPixel;
-  }
-  void Vertical(int X, int Y0, int Y1) {
-    if (X < FClip.Left || X >= FClip.Right) return;
-    Y0 = std::max(Y0, FClip.Top);
-    Y1 = std::min(Y1, FClip.Bottom);
-    for (int y = Y0; y < Y1; ++y) FSurface.Bits[size_t(y) * FSurface.Stride + X] = FPixel;
-  }
-
-  TCanvas& FCanvas;
-  TSurface FSurface;
-  TRect FClip;
-  TPoint FOrigin;
-  uint32_t FPixel = 0;
-};
 
 template <class T>
 void Levels(const uint8_t* P, int32_t From, int32_t To, std::vector<uint32_t>& Out) {
@@ -155,8 +99,10 @@ void TLogic::DrawTraces(TCanvas& C, const TRect& D, int32_t Start, int32_t End) 
   }
 
   // Per channel one chain of lines: a run at each level and, where the level changes, the
-  // vertical span the changes in that column cover.
-  AxisLines lines(C, D, FColCurve);
+  // vertical span the changes in that column cover. Rows too low for their levels would reach
+  // the frame below the display: the traces keep inside it.
+  const TCanvasSaver keep(C, cpClip);
+  C.IntersectClipRect(D);
   std::vector<TPoint>& path = FTracePath;
   for (int k = 0; k < n; ++k) {
     const uint32_t bit = 1u << (FChanFirst + k);
@@ -177,6 +123,6 @@ void TLogic::DrawTraces(TCanvas& C, const TRect& D, int32_t Start, int32_t End) 
       level = exit;
     }
     path.push_back(Point(columns.back(), level ? hi : lo));
-    lines.Chain(path);
+    C.AxisPolyline(path, FColCurve);
   }
 }

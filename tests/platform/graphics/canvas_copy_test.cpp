@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/graphics/bitmap.h"
 #include "tests/platform/graphics/pixel_grid.h"
 
@@ -118,6 +120,63 @@ TEST(Copy, PlainCopyMovesEveryPixel) {
   for (int y = 1; y < 6; ++y) {
     for (int x = 0; x < 50; ++x) ASSERT_EQ(self.ScanLine(y)[x], pixel(x, y - 1)) << x << "," << y;
   }
+}
+
+// A move gives what a copy of the canvas onto itself gives (that copy reads a copy of the old
+// pixels), whichever way it goes, however it overlaps, however the canvas clips it and wherever
+// its source leaves the surface; the copy mode does not apply to it.
+TEST(Copy, MoveRectGivesWhatACopyOfTheOldPixelsGives) {
+  const struct {
+    TRect area;
+    int dx, dy;
+    TRect clip;  // empty: none
+    TRect hole;  // empty: none
+  } cases[] = {
+      {{10, 4, 60, 20}, 7, 0, {}, {}},                 // right, overlapping
+      {{10, 4, 60, 20}, -7, 0, {}, {}},                // left
+      {{10, 4, 60, 20}, 0, 3, {}, {}},                 // down, row by row from the bottom
+      {{10, 4, 60, 20}, 0, -3, {}, {}},                // up
+      {{10, 4, 60, 20}, -5, 6, {}, {}},                // both ways at once
+      {{0, 0, 20, 5}, 40, 18, {}, {}},                 // apart, no overlap
+      {{60, 4, 10, 20}, 2, 1, {}, {}},                 // an inverted rectangle
+      {{50, 10, 90, 30}, 20, 0, {}, {}},               // the destination reaches past the surface
+      {{-10, -5, 30, 10}, 12, 6, {}, {}},              // the source starts before it
+      {{10, 4, 60, 20}, 7, 2, {20, 0, 50, 24}, {}},    // clipped: through the clip
+      {{10, 4, 60, 20}, -7, -2, {}, {30, 0, 33, 24}},  // a clip of two parts
+      {{10, 4, 60, 20}, 0, 0, {}, {}},                 // no move
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.area.Left << "," << c.area.Top << " by " << c.dx << "," << c.dy);
+    TBitmap moved, copied;
+    for (TBitmap* b : {&moved, &copied}) {
+      b->SetSize(80, 24);
+      for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 80; ++x) b->ScanLine(y)[x] = 0xFF000000u | (x * 7919u + y * 104729u);
+      }
+      if (!IsRectEmpty(c.clip)) b->Canvas()->SelectClipRect(c.clip);
+      if (!IsRectEmpty(c.hole)) b->Canvas()->ExcludeClipRect(c.hole);
+    }
+    moved.Canvas()->SetCopyMode(cmSrcInvert);
+    moved.Canvas()->MoveRect(c.area, c.dx, c.dy);
+    TRect to = NormalizeRect(c.area);
+    OffsetRect(to, c.dx, c.dy);
+    copied.Canvas()->CopyRect(to, copied.Canvas(), NormalizeRect(c.area));
+    int wrong = 0;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        if (moved.ScanLine(y)[x] != copied.ScanLine(y)[x] && wrong++ == 0)
+          ADD_FAILURE() << "first wrong pixel at " << x << "," << y;
+      }
+    }
+  }
+  // Only the destination is reported changed.
+  TBitmap b;
+  MakeWhite(b, 40, 20);
+  std::vector<TRect> changed;
+  b.Canvas()->OnPixelsChanged = [&](TCanvas*, const TRect& area) { changed.push_back(area); };
+  b.Canvas()->MoveRect({5, 5, 15, 10}, 3, -2);
+  EXPECT_EQ(changed, std::vector<TRect>{Rect(8, 3, 18, 8)});
 }
 
 TEST(Copy, RasterOperations) {

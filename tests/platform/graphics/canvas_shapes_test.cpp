@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -404,6 +406,57 @@ TEST_F(Shapes, ClipLimitsDrawingAndCanBeRemoved) {
   c->Brush()->SetColor(clBlack);
   c->FillRect({0, 0, 8, 6});
   EXPECT_EQ(Pic(), Rows({"##......", "##ooo...", "..ooo...", "......##", "......##", "########"}));
+}
+
+// Chains of lines in one colour give the pixels Polyline gives with a solid pen of width 1 in
+// copy mode, wherever they run: along and against the axes, back on themselves, of no length,
+// slanted, through a clip of two parts, past the surface's edges; the pen is left alone and the
+// change reported lies within the chain's box.
+TEST(AxisChains, GiveThePixelsOfAThinSolidPolyline) {
+  const struct {
+    const char* name;
+    std::vector<TPoint> points;
+    TRect hole;  // a clip of two parts when not empty
+  } cases[] = {
+      {"runs and steps", {{2, 3}, {9, 3}, {9, 8}, {15, 8}, {15, 1}, {30, 1}}, {}},
+      {"against the axes", {{30, 10}, {20, 10}, {20, 2}, {5, 2}, {5, 12}}, {}},
+      {"back on itself", {{4, 5}, {4, 9}, {4, 5}, {4, 9}, {12, 9}, {7, 9}}, {}},
+      {"of no length", {{6, 6}, {6, 6}, {6, 6}, {10, 6}}, {}},
+      {"slanted", {{1, 1}, {8, 4}, {8, 10}, {2, 13}}, {}},
+      {"through two clip parts", {{0, 7}, {39, 7}, {39, 2}, {3, 2}, {3, 13}}, {10, 0, 14, 16}},
+      {"past the edges", {{-5, 4}, {50, 4}, {50, 20}, {20, 20}, {20, -3}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap chain, line;
+    for (TBitmap* b : {&chain, &line}) {
+      MakeWhite(*b, 40, 16);
+      if (!IsRectEmpty(c.hole)) b->Canvas()->ExcludeClipRect(c.hole);
+    }
+    TCanvas& l = *line.Canvas();
+    l.Pen()->SetColor(clRed);
+    l.Polyline(c.points);
+    TCanvas& a = *chain.Canvas();
+    a.Pen()->SetColor(clBlue);
+    a.Pen()->SetStyle(psDot);
+    a.Pen()->SetMode(pmXor);
+    TRect changed;
+    a.OnPixelsChanged = [&](TCanvas*, const TRect& area) { UnionRect(changed, changed, area); };
+    a.AxisPolyline(c.points, clRed);
+    EXPECT_EQ(Picture(chain, clRed), Picture(line, clRed));
+    EXPECT_EQ(CountInk(chain, clWhite) + CountInk(chain, clRed), 40 * 16);
+    EXPECT_EQ(a.Pen()->Color(), clBlue);
+    EXPECT_EQ(a.Pen()->Style(), psDot);
+    EXPECT_EQ(a.Pen()->Mode(), pmXor);
+    TRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const TPoint& p : c.points)
+      box = Rect(std::min(box.Left, p.X), std::min(box.Top, p.Y), std::max(box.Right, p.X + 1),
+                 std::max(box.Bottom, p.Y + 1));
+    EXPECT_FALSE(IsRectEmpty(changed));
+    EXPECT_TRUE(changed.Left >= box.Left && changed.Top >= box.Top && changed.Right <= box.Right &&
+                changed.Bottom <= box.Bottom)
+        << changed.Left << "," << changed.Top << "," << changed.Right << "," << changed.Bottom;
+  }
 }
 
 TEST(CanvasSurface, EmptyBitmapAndForeignSurfaceWithOrigin) {
