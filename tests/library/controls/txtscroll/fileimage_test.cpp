@@ -87,16 +87,36 @@ bool HasOpen(pid_t pid, const std::string& path) {
   return false;
 }
 
-// A log that another program keeps writing, and holds open, is read as far as it reached when
-// the viewer opened it. The writer sets to work the moment it sees the viewer open the file, and
-// makes it a terabyte longer, a line every 256 MiB (the holes take no room on the disk): a viewer
-// that read on to the end would never finish.
-TEST(FileImageTest, AFileGrowingWhileItLoadsIsReadAsFarAsItReachedAtOpening) {
-  for (const size_t size : {size_t(200000), TFileImage::kCopiedSize + 5 * kPage}) {
+// Whether Shown, with the zeros at its end taken off, is the start of Line: a line of a file that
+// was cut while it was read, where the pages that are gone read as zeros.
+bool StartOf(std::string Shown, const std::string& Line) {
+  while (!Shown.empty() && Shown.back() == '\0') Shown.pop_back();
+  return Line.compare(0, Shown.size(), Shown) == 0;
+}
+
+// Another program, which holds the file open, changes it the moment it sees the viewer open it,
+// while the viewer reads its lines. A log that it makes a terabyte longer (a line every 256 MiB;
+// the holes take no room on the disk) is read as far as it reached at opening: a viewer that
+// read on to the end would never finish. A file it cuts while the viewer reads it, touching the
+// pages that go, kills no one: the lines shown are the starts of the lines at opening.
+TEST(FileImageTest, AFileChangedWhileItLoads) {
+  const size_t big = TFileImage::kCopiedSize + 5 * kPage;
+  const struct {
+    const char* name;
+    size_t bytes, size;  // the file: its lines, then a hole up to its size
+    long cut;            // the length it is cut to, or -1: it grows
+  } changes[] = {
+      {"copied, grows", 200000, 200000, -1},
+      {"mapped, grows", 200000, big, -1},
+      {"copied, cut in the middle", 200000, 200000, 100000},
+      {"mapped, cut to nothing", big, big, 0},
+      {"mapped, cut in the middle", big, big, long(big / 2)},
+  };
+  for (const auto& c : changes) {
     const bounded_child::TEnd end = bounded_child::Run(
         [&] {
           TempFolder dir;
-          const std::string name = MakeFile(dir, 200000, size);
+          const std::string name = MakeFile(dir, c.bytes, c.size);
           if (name.empty()) return 10;
           const std::vector<std::string> at_opening = Lines(*ReadTextLines(name));
           const pid_t viewer = ::getpid();
@@ -106,8 +126,9 @@ TEST(FileImageTest, AFileGrowingWhileItLoadsIsReadAsFarAsItReachedAtOpening) {
             const int fd = ::open(name.c_str(), O_WRONLY);
             while (!HasOpen(viewer, name)) {
             }
+            if (c.cut >= 0 && ::ftruncate(fd, off_t(c.cut)) != 0) _exit(1);
             constexpr off_t kStep = off_t(256) << 20;
-            for (off_t at = off_t(size) + kStep; at < off_t(1) << 40; at += kStep) {
+            for (off_t at = off_t(c.size) + kStep; c.cut < 0 && at < off_t(1) << 40; at += kStep) {
               if (::pwrite(fd, "more\n", 5, at) != 5) break;
             }
             ::pause();  // holds the file open
@@ -115,13 +136,21 @@ TEST(FileImageTest, AFileGrowingWhileItLoadsIsReadAsFarAsItReachedAtOpening) {
           }
           if (writer < 0) return 11;
           const auto list = ReadTextLines(name);
+          const std::vector<std::string> shown = Lines(*list);
           ::kill(writer, SIGKILL);
           ::waitpid(writer, nullptr, 0);
-          if (list->File().Size() != size) return 12;
-          return Lines(*list) == at_opening ? 0 : 13;
+          if (c.cut < 0) {
+            if (list->File().Size() != c.size) return 12;
+            return shown == at_opening ? 0 : 13;
+          }
+          if (shown.size() > at_opening.size()) return 14;
+          for (size_t i = 0; i < shown.size(); ++i) {
+            if (!StartOf(shown[i], at_opening[i])) return 15;
+          }
+          return 0;
         },
         30);
-    EXPECT_TRUE(end.Exited && end.Code == 0) << size << ": " << bounded_child::Describe(end);
+    EXPECT_TRUE(end.Exited && end.Code == 0) << c.name << ": " << bounded_child::Describe(end);
   }
 }
 
