@@ -83,7 +83,7 @@ void TDisplay::StyleChanged(TObject*) { Invalidate(); }
 void TDisplay::Paint() {
   TRahmen::Paint();
   FPainted = true;
-  FLayout = LayoutDisplay(InnerRect, Height(), FDisplayTyp);
+  FLayout = Layout();
   TCanvas& c = *Canvas();
   c.SetFont(Font());
   DrawSunkenFrame(c, FLayout.DispFrame);

@@ -23,6 +23,7 @@ struct TDisplayLayout {
   TRect HeadBoxFrame;
   int DispWidth = 0;   // dw = D.Right - D.Left - 1
   int DispHeight = 0;  // dh = D.Bottom - D.Top
+  bool operator==(const TDisplayLayout&) const = default;
 };
 
 // The layout for a frame whose inner rectangle is Inner on a control Height pixels high.
@@ -46,8 +47,10 @@ class TDisplay : public TRahmen {
   TColor ColTxtHead() const { return FColTxtHead; }
   void SetColTxtHead(TColor Value);
 
-  // The layout of the last paint.
-  const TDisplayLayout& Layout() const { return FLayout; }
+  // The layout for the size, the frame and the display type now; a paint draws by it.
+  TDisplayLayout Layout() const { return LayoutDisplay(FrameInnerRect(), Height(), FDisplayTyp); }
+  // The layout the last paint drew.
+  const TDisplayLayout& PaintedLayout() const { return FLayout; }
   bool Painted() const { return FPainted; }
 
   void StyleChanged(TObject* Sender);

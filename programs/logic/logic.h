@@ -32,13 +32,29 @@ struct TPendingZoom {
   bool operator==(const TPendingZoom&) const = default;
 };
 
-// Where the footer's parts lie after a paint (empty before, and without a footer).
+// Where the footer's parts lie (all empty without a footer). A box is given with the sunken
+// frame on its edges; its inside holds the readouts.
 struct TFooterLayout {
   std::array<TRect, 8> Buttons;   // B1..B8 as drawn, outline included
+  std::array<TRect, 3> Boxes;     // P, M, D
   std::array<TRect, 3> BoxUpper;  // P, M, D: cycles
   std::array<TRect, 3> BoxLower;  // P, M, D: times
-  TRect HexField;
-  TRect BufferBar;
+  TRect HexBox;
+  TRect HexField;  // inside HexBox
+  TRect BarBox;
+  TRect BufferBar;  // inside BarBox
+  // The box letters "P", "M", "D": where each is written, and their size.
+  std::array<TPoint, 3> Letters;
+  int LetterSize = 0;
+  bool operator==(const TFooterLayout&) const = default;
+};
+
+// The display's areas with the logic display's own parts: the name column beside the rows, the
+// text view's rows per page less one (r), and the footer.
+struct TLogicLayout : TDisplayLayout {
+  int TextRows = 0;
+  TFooterLayout Footer;
+  bool operator==(const TLogicLayout&) const = default;
 };
 
 class TLogic : public TDisplay {
@@ -139,7 +155,7 @@ class TLogic : public TDisplay {
   const TPendingZoom& PendingZoom() const { return FPendingZoom; }
   // Channels and view := the pending zoom.
   void ApplyZoom();
-  TRect GetDisplayRect() const { return FLayout.Disp; }
+  TRect GetDisplayRect() const { return FDrawn.Disp; }
 
   // Full redraw (once painted).
   void RefreshDisplay();
@@ -156,10 +172,15 @@ class TLogic : public TDisplay {
   // Auto-repeat of a held scroll button; the tick service calls it.
   void RepeatTick();
 
-  // Painting geometry, for readers of the picture.
-  const TFooterLayout& Footer() const { return FFooter; }
-  // Rows per text page less one (r).
-  int32_t TextRows() const { return FRows; }
+  // The layout for the size, the frame and the display type now, from them alone: a paint draws
+  // by it, the mouse finds buttons, samples and channels by it.
+  TLogicLayout Layout() const;
+  // The layout the last paint drew, which the drawing between paints keeps to.
+  const TLogicLayout& PaintedLayout() const { return FDrawn; }
+  // Where the last paint put the footer's parts (empty before the first paint).
+  const TFooterLayout& Footer() const { return FDrawn.Footer; }
+  // Rows per text page less one (r), as the last paint laid them out (0 before).
+  int32_t TextRows() const { return FDrawn.TextRows; }
   // The three texts of a sample's row in the text view: number and hexadecimal, binary digits,
   // characters (shown only where the row is wide enough).
   void TextRowTexts(int32_t Sample, std::string& A, std::string& B, std::string& C) const;
@@ -176,12 +197,22 @@ class TLogic : public TDisplay {
   // Keeps every position inside the buffer and the channels inside the sample size.
   void NormaliseView();
   void NormaliseChannels();
+  // The channels / the samples of the pending zoom, kept within their limits.
+  void TakeZoomedChannels();
+  void TakeZoomedSamples();
+  // Before a full redraw: what the setters only stored before the first paint comes within its
+  // limits, a switch of the view (Modus) takes its new range (the pending zoom in the diagram, a
+  // page around the pointer in the text view), and the pointer comes into the view.
+  void SettleView();
+  void KeepPointerInView();
   int32_t TimeToIndex(double Time) const;
   uint32_t CountFor(TLogSize Size) const;
   void Refresh();
   void ReportCorruptFile(const std::string& FileName);
 
-  // Painting (logic_paint.cpp, logic_traces.cpp, logic_text.cpp).
+  // Painting (logic_paint.cpp, logic_traces.cpp, logic_text.cpp), by the painted layout; none of
+  // it changes the view.
+  void Redraw();
   void DrawFooter();
   void DrawNameColumn();
   void DrawDiagram();
@@ -200,14 +231,14 @@ class TLogic : public TDisplay {
   double RowHeight() const;
   int RowBaseline(int K) const;
 
-  // Mouse and buttons (logic_mouse.cpp).
-  int HitButton(int X, int Y) const;
+  // Mouse and buttons (logic_mouse.cpp), by the layout for the size now.
   void PressButton(int Index, TShiftState Shift);
-  void ReleaseButtons();
-  int32_t SampleAt(int X, int Y) const;
-  void PlaceMarks(TShiftState Shift, int X, int Y);
+  int32_t SampleAt(const TLogicLayout& L, int X, int Y) const;
+  void PlaceMarks(const TLogicLayout& L, TShiftState Shift, int X, int Y);
   void DrawZoomRect();
-  void FinishZoom();
+  void FinishZoom(const TLogicLayout& L);
+  // The picture of a step of one sample just made, back (down) or forward: the rest moves
+  // within the display, the sample that came in is drawn.
   void ShiftDiagram(bool Back);
   void ShiftText(bool Down);
   // The picture a scroll step works in, of that size; kept from one step to the next, as every
@@ -246,13 +277,14 @@ class TLogic : public TDisplay {
   int32_t FRepeatId = -1;
   int FHoldRefresh = 0;  // while loading a file: one redraw at the end
 
+  // The view is to take the new view's range at the next full redraw (set by Modus).
+  bool FRecentre = false;
+
   // Painting state.
-  TFooterLayout FFooter;
+  TLogicLayout FDrawn;
   // What the footer's readouts and buffer bar show now; cleared when the footer is painted anew.
   std::string FStatusShown;
   std::optional<std::pair<int, int>> FBufferBarShown;
-  int32_t FRows = 0;
-  bool FRecentre = false;
   double FRemainder = 0;
   // Diagram: the column of the line now on screen (-1: none); TextDisp: the row's sample.
   int FPointerDrawn = -1;

@@ -6,9 +6,9 @@
 
 int TLogic::MarkColumn(int32_t Pos) const {
   const int32_t width = FDispEndPos - FDispStartPos;
-  if (width <= 0) return FLayout.Disp.Left + 1;
-  return static_cast<int>(Round(double(Pos - FDispStartPos) * FLayout.DispWidth / width)) +
-         FLayout.Disp.Left + 1;
+  if (width <= 0) return FDrawn.Disp.Left + 1;
+  return static_cast<int>(Round(double(Pos - FDispStartPos) * FDrawn.DispWidth / width)) +
+         FDrawn.Disp.Left + 1;
 }
 
 void TLogic::DrawMarkLine(int X, TColor Color) {
@@ -18,14 +18,13 @@ void TLogic::DrawMarkLine(int X, TColor Color) {
   pen->SetWidth(2);
   pen->SetStyle(psSolid);
   pen->SetColor(Color);
-  c.MoveTo(X, FLayout.Disp.Top);
-  c.LineTo(X, FLayout.Disp.Bottom - 2);
+  c.MoveTo(X, FDrawn.Disp.Top);
+  c.LineTo(X, FDrawn.Disp.Bottom - 2);
   pen->SetMode(pmCopy);
   pen->SetWidth(1);
 }
 
 void TLogic::UpdatePointer() {
-  FPointerPos = std::clamp(FPointerPos, FDispStartPos, FDispEndPos);
   if (!Painted()) return;
   DrawStatus();
   if (!FPointerEnable) return;
@@ -44,7 +43,6 @@ void TLogic::UpdatePointer() {
 }
 
 void TLogic::UpdateMarker() {
-  FMarkerPos = std::clamp(FMarkerPos, 0, FBufferCount - 1);
   if (!Painted()) return;
   DrawStatus();
   if (!FMarkerEnable) return;
@@ -87,7 +85,7 @@ void TLogic::SetMarkerEnable(bool Value) {
   } else if (Value && FMarkerDrawn < 0) {
     const int x = MarkColumn(FMarkerPos);
     const bool inside = FMarkerPos >= FDispStartPos && FMarkerPos <= FDispEndPos &&
-                        x > FLayout.Disp.Left && x < FLayout.Disp.Right;
+                        x > FDrawn.Disp.Left && x < FDrawn.Disp.Right;
     if (inside) {
       FMarkerDrawn = x;
       DrawMarkLine(x, FColMarker);

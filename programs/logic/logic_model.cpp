@@ -163,8 +163,9 @@ void TLogic::SetDispStartPos(int32_t Value) {
   Value = std::clamp(Value, 0, std::max(FBufferCount - 2, 0));
   if (Value == FDispStartPos) return;
   if (FModus == TModus::TextDisp) {
-    if (Value + FRows >= FBufferCount - 1) Value = std::max(FBufferCount - 1 - FRows, 0);
-    FDispEndPos = std::min(Value + FRows, FBufferCount - 1);
+    const int32_t r = TextRows();
+    if (Value + r >= FBufferCount - 1) Value = std::max(FBufferCount - 1 - r, 0);
+    FDispEndPos = std::min(Value + r, FBufferCount - 1);
   } else if (Value >= FDispEndPos) {
     FDispEndPos = Value + 1;
   }
@@ -177,8 +178,9 @@ void TLogic::SetDispEndPos(int32_t Value) {
   if (Value > FBufferCount - 1) Value = FBufferCount - 1;
   if (Value == FDispEndPos) return;
   if (FModus == TModus::TextDisp) {
-    if (Value < FRows) Value = std::min(FRows, FBufferCount - 1);
-    FDispStartPos = std::max(Value - FRows, 0);
+    const int32_t r = TextRows();
+    if (Value < r) Value = std::min(r, FBufferCount - 1);
+    FDispStartPos = std::max(Value - r, 0);
   } else if (FDispStartPos >= Value) {
     FDispStartPos = Value - 1;
   }
@@ -230,7 +232,7 @@ void TLogic::SetPointerPos(int32_t Value) {
 
 void TLogic::SetMarkerPos(int32_t Value) {
   if (Value == FMarkerPos) return;
-  FMarkerPos = Value;
+  FMarkerPos = std::clamp(Value, 0, FBufferCount - 1);
   UpdateMarker();
 }
 
@@ -365,12 +367,49 @@ uint32_t TLogic::ReadSample(int32_t Index) const {
   return 0;
 }
 
-void TLogic::ApplyZoom() {
+void TLogic::TakeZoomedChannels() {
   FChanFirst = FPendingZoom.ChanFirst;
   FChanLast = FPendingZoom.ChanLast;
+  NormaliseChannels();
+}
+
+void TLogic::TakeZoomedSamples() {
   FDispStartPos = FPendingZoom.Start;
   FDispEndPos = FPendingZoom.End;
-  NormaliseChannels();
   NormaliseView();
+}
+
+void TLogic::ApplyZoom() {
+  TakeZoomedChannels();
+  TakeZoomedSamples();
   Invalidate();
+}
+
+void TLogic::KeepPointerInView() {
+  FPointerPos = std::clamp(FPointerPos, FDispStartPos, FDispEndPos);
+}
+
+void TLogic::SettleView() {
+  NormaliseChannels();
+  if (FModus == TModus::Diagram) {
+    if (FRecentre) {
+      TakeZoomedChannels();
+      TakeZoomedSamples();
+    } else {
+      NormaliseView();
+    }
+  } else {
+    // A page of the text view around the pointer; the view may end where it starts.
+    const int32_t r = TextRows();
+    if (FRecentre) {
+      FDispStartPos = std::clamp(FPointerPos - r / 2, 0, std::max(FBufferCount - r - 1, 0));
+      FDispEndPos = FDispStartPos + r;
+    }
+    FDispStartPos = std::clamp(FDispStartPos, 0, std::max(FBufferCount - 2, 0));
+    FDispEndPos = std::clamp(FDispEndPos, FDispStartPos, FBufferCount - 1);
+    FPointerPos = std::clamp(FPointerPos, 0, FBufferCount - 1);
+    FMarkerPos = std::clamp(FMarkerPos, 0, FBufferCount - 1);
+  }
+  FRecentre = false;
+  KeepPointerInView();
 }

@@ -40,18 +40,18 @@ void DrawButtonFrame(TCanvas& C, const std::array<TRect, 8>& Buttons, int Index,
   C.RemoveClip();
 }
 
-}  // namespace
-
-int TLogic::HitButton(int X, int Y) const {
-  if (!HasFooter(DisplayTyp())) return -1;
+// The footer button at P, or -1.
+int HitButton(const TFooterLayout& F, TPoint P) {
   for (int i = 0; i < 8; ++i) {
-    if (PtInRect(FFooter.Buttons[i], Point(X, Y))) return i;
+    if (PtInRect(F.Buttons[i], P)) return i;
   }
   return -1;
 }
 
+}  // namespace
+
 void TLogic::PressButton(int Index, TShiftState Shift) {
-  DrawButtonFrame(*Canvas(), FFooter.Buttons, Index, true);
+  DrawButtonFrame(*Canvas(), FDrawn.Footer.Buttons, Index, true);
   FHeld[Index] = true;
   const bool diagram = FModus == TModus::Diagram;
   const int32_t highest = HighestChannel();
@@ -62,9 +62,7 @@ void TLogic::PressButton(int Index, TShiftState Shift) {
         FChanFirst = 0;
         FChanLast = highest;
       } else {
-        FChanFirst = FPendingZoom.ChanFirst;
-        FChanLast = FPendingZoom.ChanLast;
-        NormaliseChannels();
+        TakeZoomedChannels();
       }
       Invalidate();
       break;
@@ -88,9 +86,7 @@ void TLogic::PressButton(int Index, TShiftState Shift) {
         SetModus(diagram ? TModus::TextDisp : TModus::Diagram);
       } else if (diagram) {
         if (FDispStartPos == 0 && FDispEndPos == FBufferCount - 1) {
-          FDispStartPos = FPendingZoom.Start;
-          FDispEndPos = FPendingZoom.End;
-          NormaliseView();
+          TakeZoomedSamples();
           Invalidate();
         } else {
           FDispStartPos = 0;
@@ -109,29 +105,30 @@ void TLogic::PressButton(int Index, TShiftState Shift) {
   }
 }
 
-int32_t TLogic::SampleAt(int X, int Y) const {
-  const TRect& d = FLayout.Disp;
+int32_t TLogic::SampleAt(const TLogicLayout& L, int X, int Y) const {
+  const TRect& d = L.Disp;
   if (FModus == TModus::TextDisp)
     return std::min(FDispStartPos + (Y - d.Top) / kRowHeight, FDispEndPos);
-  if (FLayout.DispWidth <= 0) return FDispStartPos;
+  if (L.DispWidth <= 0) return FDispStartPos;
   const int64_t at =
-      FDispStartPos + Round(double(FDispEndPos - FDispStartPos) * (X - d.Left) / FLayout.DispWidth);
+      FDispStartPos + Round(double(FDispEndPos - FDispStartPos) * (X - d.Left) / L.DispWidth);
   return static_cast<int32_t>(std::clamp<int64_t>(at, FDispStartPos, FDispEndPos));
 }
 
-void TLogic::PlaceMarks(TShiftState Shift, int X, int Y) {
-  if (ExactlyLeft(Shift) && FPointerEnable) SetPointerPos(SampleAt(X, Y));
-  if (ExactlyRight(Shift) && FMarkerEnable) SetMarkerPos(SampleAt(X, Y));
+void TLogic::PlaceMarks(const TLogicLayout& L, TShiftState Shift, int X, int Y) {
+  if (ExactlyLeft(Shift) && FPointerEnable) SetPointerPos(SampleAt(L, X, Y));
+  if (ExactlyRight(Shift) && FMarkerEnable) SetMarkerPos(SampleAt(L, X, Y));
   FLastMouse = Point(X, Y);
 }
 
 void TLogic::MouseDown(TMouseButton, TShiftState Shift, int X, int Y) {
   if (!Painted()) return;
-  const int hit = HitButton(X, Y);
+  const TLogicLayout l = Layout();
+  const int hit = HitButton(l.Footer, Point(X, Y));
   if (hit >= 0) PressButton(hit, Shift);
-  if (!PtInRect(FLayout.Disp, Point(X, Y))) return;
+  if (!PtInRect(l.Disp, Point(X, Y))) return;
   if (FModus == TModus::TextDisp || !ZoomEnable || !ZoomGesture(Shift)) {
-    PlaceMarks(Shift, X, Y);
+    PlaceMarks(l, Shift, X, Y);
   } else {
     FZoomActive = true;
     FZoomAnchor = FZoomCorner = Point(X, Y);
@@ -154,7 +151,8 @@ void TLogic::DrawZoomRect() {
 
 void TLogic::MouseMove(TShiftState Shift, int X, int Y) {
   if (!Painted()) return;
-  const TRect& d = FLayout.Disp;
+  const TLogicLayout l = Layout();
+  const TRect& d = l.Disp;
   if (ZoomEnable && ZoomGesture(Shift)) {
     if (!FZoomActive) return;
     DrawZoomRect();
@@ -164,7 +162,7 @@ void TLogic::MouseMove(TShiftState Shift, int X, int Y) {
   }
   if (!PtInRect(d, Point(X, Y))) return;
   const bool moved = FModus == TModus::TextDisp ? Y != FLastMouse.Y : X != FLastMouse.X;
-  if (moved) PlaceMarks(Shift, X, Y);
+  if (moved) PlaceMarks(l, Shift, X, Y);
 }
 
 void TLogic::MouseUp(TMouseButton, TShiftState, int, int) {
@@ -172,18 +170,18 @@ void TLogic::MouseUp(TMouseButton, TShiftState, int, int) {
   for (int i : {B1, B2, B3, B4, B5, B7, B6, B8}) {
     if (!FHeld[i]) continue;
     FHeld[i] = false;
-    DrawButtonFrame(*Canvas(), FFooter.Buttons, i, false);
+    DrawButtonFrame(*Canvas(), FDrawn.Footer.Buttons, i, false);
     break;
   }
-  if (ZoomEnable && FZoomActive) FinishZoom();
+  if (ZoomEnable && FZoomActive) FinishZoom(Layout());
   FZoomActive = false;
 }
 
-void TLogic::FinishZoom() {
+void TLogic::FinishZoom(const TLogicLayout& L) {
   FZoomActive = false;
   DrawZoomRect();
-  const TRect& d = FLayout.Disp;
-  const int dw = FLayout.DispWidth;
+  const TRect& d = L.Disp;
+  const int dw = L.DispWidth;
   if (dw <= 0) return;
   const int x1 = std::min(FZoomAnchor.X, FZoomCorner.X),
             x2 = std::max(FZoomAnchor.X, FZoomCorner.X);
@@ -194,7 +192,7 @@ void TLogic::FinishZoom() {
   const int y1 = std::min(FZoomAnchor.Y, FZoomCorner.Y) + 1;
   const int y2 = std::max(FZoomAnchor.Y, FZoomCorner.Y);
   const int rows = FChanLast - FChanFirst + 1;
-  const double s = RowHeight();
+  const double s = double(L.DispHeight) / rows;
   int k = 0;
   while (k <= rows && d.Top + k * s < y1) ++k;
   const int32_t first = std::clamp(FChanFirst + k - 1, FChanFirst, FChanLast);
@@ -229,8 +227,8 @@ TBitmap& TLogic::ShiftPicture(int Width, int Height) {
 
 void TLogic::ShiftText(bool Down) {
   TCanvas& c = *Canvas();
-  const TRect& d = FLayout.Disp;
-  const int h = kRowHeight * FRows;
+  const TRect& d = FDrawn.Disp;
+  const int h = kRowHeight * FDrawn.TextRows;
   const int from = Down ? d.Top : d.Top + kRowHeight;
   c.MoveRect(Rect(d.Left, from, d.Right, from + h), 0, Down ? kRowHeight : -kRowHeight);
   const int32_t sample = Down ? FDispStartPos : FDispEndPos;
@@ -241,31 +239,45 @@ void TLogic::ShiftText(bool Down) {
 }
 
 void TLogic::StepBack() {
-  if (FModus == TModus::TextDisp) {
-    if (FDispStartPos < 1) return;
-    --FDispStartPos;
-    FDispEndPos = std::min(FDispStartPos + FRows, FBufferCount - 1);
-    ShiftText(true);
-    if (FPointerPos > FDispEndPos) UpdatePointer();
-    DrawBufferBar();
-    return;
-  }
   if (FDispStartPos < 1) return;
-  ShiftDiagram(true);
+  --FDispStartPos;
+  if (FModus == TModus::TextDisp) {
+    FDispEndPos = std::min(FDispStartPos + TextRows(), FBufferCount - 1);
+    ShiftText(true);
+    if (FPointerPos > FDispEndPos) {
+      KeepPointerInView();
+      UpdatePointer();
+    }
+  } else {
+    --FDispEndPos;
+    KeepPointerInView();
+    ShiftDiagram(true);
+    UpdatePointer();
+    UpdateMarker();
+  }
+  DrawBufferBar();
 }
 
 void TLogic::StepForward() {
-  if (FModus == TModus::TextDisp) {
-    if (FDispStartPos + 1 >= FBufferCount - FRows) return;
-    ++FDispStartPos;
-    FDispEndPos = FDispStartPos + FRows;
-    ShiftText(false);
-    if (FPointerPos < FDispStartPos) UpdatePointer();
-    DrawBufferBar();
+  const bool text = FModus == TModus::TextDisp;
+  if (text ? FDispStartPos + 1 >= FBufferCount - TextRows() : FDispEndPos >= FBufferCount - 1)
     return;
+  ++FDispStartPos;
+  if (text) {
+    FDispEndPos = FDispStartPos + TextRows();
+    ShiftText(false);
+    if (FPointerPos < FDispStartPos) {
+      KeepPointerInView();
+      UpdatePointer();
+    }
+  } else {
+    ++FDispEndPos;
+    KeepPointerInView();
+    ShiftDiagram(false);
+    UpdatePointer();
+    UpdateMarker();
   }
-  if (FDispEndPos >= FBufferCount - 1) return;
-  ShiftDiagram(false);
+  DrawBufferBar();
 }
 
 void TLogic::ShiftDiagram(bool Back) {
@@ -273,8 +285,8 @@ void TLogic::ShiftDiagram(bool Back) {
   if (FPointerDrawn >= 0) DrawMarkLine(FPointerDrawn, FColPointer);
   if (FMarkerDrawn >= 0) DrawMarkLine(FMarkerDrawn, FColMarker);
   FPointerDrawn = FMarkerDrawn = -1;
-  const TRect& d = FLayout.Disp;
-  const int dw = FLayout.DispWidth;
+  const TRect& d = FDrawn.Disp;
+  const int dw = FDrawn.DispWidth;
   const double exact = double(dw) / (FDispEndPos - FDispStartPos) + FRemainder;
   const int px = static_cast<int>(std::clamp<int64_t>(Round(exact), 0, d.Width()));
   FRemainder = exact - px;
@@ -297,8 +309,8 @@ void TLogic::ShiftDiagram(bool Back) {
   const int n = FChanLast - FChanFirst + 1;
   const double s = double(h) / n;
   const int high = static_cast<int>(Round(0.7 * s)), low = static_cast<int>(Round(0.1 * s));
-  const int32_t inner = Back ? FDispStartPos : FDispEndPos - 1;  // next to the strip, on screen
-  const int32_t outer = Back ? FDispStartPos - 1 : FDispEndPos;  // the one coming in
+  const int32_t outer = Back ? FDispStartPos : FDispEndPos - 1;      // the one coming in
+  const int32_t inner = Back ? FDispStartPos + 1 : FDispEndPos - 2;  // next to it, on screen
   const uint32_t inner_value = ReadSample(inner), outer_value = ReadSample(outer);
   TPen* pen = p.Pen();
   for (int k = 0; k < n; ++k) {
@@ -326,12 +338,6 @@ void TLogic::ShiftDiagram(bool Back) {
   const int drawn_right = std::min(Back ? px + 1 : w, w);
   c.CopyRect(Rect(d.Left + strip_left, d.Top, d.Left + drawn_right, d.Bottom), &p,
              Rect(strip_left, 0, drawn_right, h));
-  const int step = Back ? -1 : 1;
-  FDispStartPos += step;
-  FDispEndPos += step;
-  UpdatePointer();
-  UpdateMarker();
-  DrawBufferBar();
 }
 
 void TLogic::RepeatTick() {

@@ -14,45 +14,29 @@ namespace {
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kBarGrey = 0xC0C0C0;
 
-// A sunken frame on the edges of R; returns the inside.
-TRect SunkenBox(TCanvas& C, const TRect& R) {
-  DrawSunkenFrame(C, Rect(R.Left, R.Top, R.Right - 1, R.Bottom - 1));
-  return Rect(R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1);
+// The sunken frame on the edges of Box, and its inside filled with Color.
+void SunkenBox(TCanvas& C, const TRect& Box, TColor Color) {
+  DrawSunkenFrame(C, Rect(Box.Left, Box.Top, Box.Right - 1, Box.Bottom - 1));
+  C.Brush()->SetColor(Color);
+  C.FillRect(Rect(Box.Left + 1, Box.Top + 1, Box.Right - 1, Box.Bottom - 1));
 }
 
 }  // namespace
 
 void TLogic::Paint() {
   TDisplay::Paint();
+  FDrawn = Layout();
   Canvas()->SetFont(Font());
-  FFooter = TFooterLayout();
   FStatusShown.clear();
   FBufferBarShown.reset();
   if (HasFooter(DisplayTyp())) DrawFooter();
-  FLayout.NameColumn.Top = FLayout.Disp.Top;
-  FLayout.NameColumn.Bottom = FLayout.Disp.Bottom;
-  FLayout.NameColumn.Right -= 6;
-  FRows = std::max(FLayout.DispHeight / kRowHeight - 1, 0);
   RefreshDisplay();
 }
 
 void TLogic::DrawFooter() {
   TCanvas& c = *Canvas();
-  const TRect& f = FLayout.Footer;
-  const TRect& d = FLayout.Disp;
-  const int left = InnerRect.Left + 1;
-  const int top = f.Top + 2, bottom = f.Bottom;
-  const int h = bottom - top, t = 2 * h / 3, mid = top + h / 2;
-  auto& b = FFooter.Buttons;
-  b[0] = Rect(left, top, left + t, bottom);
-  b[1] = Rect(b[0].Right - 1, top, b[0].Right - 1 + t, mid);
-  b[2] = Rect(b[1].Left, mid, b[1].Right, bottom);
-  b[3] = Rect(b[2].Right + 3, top, b[2].Right + 3 + t, bottom);
-  b[4] = Rect(b[3].Right - 1, top, b[3].Right - 1 + t, mid);
-  b[5] = Rect(b[4].Left, mid, b[4].Right, bottom);
-  b[6] = Rect(b[5].Right - 1, top, b[5].Right - 1 + t, mid);
-  b[7] = Rect(b[6].Left, mid, b[6].Right, bottom);
-
+  const TFooterLayout& f = FDrawn.Footer;
+  const auto& b = f.Buttons;
   for (int i = 0; i < 8; ++i) {
     TRect face = b[i];
     DrawButtonFace(c, face);
@@ -93,50 +77,33 @@ void TLogic::DrawFooter() {
     }
   }
 
-  const int j = static_cast<int>(Round(0.2 * (d.Right - d.Left)));
-  const int e = d.Left - left;
-  const int anchor = b[6].Right;
-  for (int k = 0; k < 3; ++k) {
-    const TRect box = Rect(anchor + (k + 1) * j - e, top, anchor + (k + 1) * j, bottom);
-    const TRect inside = SunkenBox(c, box);
-    c.Brush()->SetColor(FColDisplay);
-    c.FillRect(inside);
-    FFooter.BoxUpper[k] = Rect(inside.Left, inside.Top, inside.Right, mid);
-    FFooter.BoxLower[k] = Rect(inside.Left, mid, inside.Right, inside.Bottom);
-  }
-  const int field_left = anchor + 3 * j + 20;
-  FFooter.HexField = SunkenBox(c, Rect(field_left, top, d.Right, mid));
-  c.Brush()->SetColor(FColDisplay);
-  c.FillRect(FFooter.HexField);
-  FFooter.BufferBar = SunkenBox(c, Rect(field_left, mid + 4, d.Right, bottom - 2));
-  c.Brush()->SetColor(kBarGrey);
-  c.FillRect(FFooter.BufferBar);
+  for (const TRect& box : f.Boxes) SunkenBox(c, box, FColDisplay);
+  SunkenBox(c, f.HexBox, FColDisplay);
+  SunkenBox(c, f.BarBox, kBarGrey);
 
-  // The box letters.
-  const int z = static_cast<int>(Round(0.6 * (mid - top)));
   c.Font()->SetName("Arial");
-  c.Font()->SetSize(std::max(z, 1));
+  c.Font()->SetSize(std::max(f.LetterSize, 1));
   c.Font()->SetStyle({fsBold});
   c.Font()->SetColor(clBlack);
   c.Brush()->SetStyle(bsClear);
   const char* letters[] = {"P", "M", "D"};
-  for (int k = 0; k < 3; ++k) c.TextOut(anchor + (k + 1) * j + 3, top + z, letters[k]);
+  for (int k = 0; k < 3; ++k) c.TextOut(f.Letters[k].X, f.Letters[k].Y, letters[k]);
   c.Brush()->SetStyle(bsSolid);
   c.Font()->SetStyle({});
 }
 
 double TLogic::RowHeight() const {
-  return double(FLayout.DispHeight) / (FChanLast - FChanFirst + 1);
+  return double(FDrawn.DispHeight) / (FChanLast - FChanFirst + 1);
 }
 
 int TLogic::RowBaseline(int K) const {
   const double s = RowHeight();
-  return FLayout.Disp.Top + static_cast<int>(Round((K + 1) * s) - Round(0.1 * s));
+  return FDrawn.Disp.Top + static_cast<int>(Round((K + 1) * s) - Round(0.1 * s));
 }
 
 void TLogic::DrawNameColumn() {
   TCanvas& c = *Canvas();
-  const TRect& col = FLayout.NameColumn;
+  const TRect& col = FDrawn.NameColumn;
   c.Brush()->SetColor(ColBgnd());
   c.FillRect(col);
   const double s = RowHeight();
@@ -153,8 +120,8 @@ void TLogic::DrawNameColumn() {
   for (int k = 0; k <= FChanLast - FChanFirst; ++k) {
     const int channel = FChanFirst + k;
     const int y = RowBaseline(k);
-    c.MoveTo(FLayout.Disp.Left, y);
-    c.LineTo(FLayout.Disp.Left - col.Width() / 8, y);
+    c.MoveTo(FDrawn.Disp.Left, y);
+    c.LineTo(FDrawn.Disp.Left - col.Width() / 8, y);
     const std::string& name = FChanNamen.Strings(channel);
     c.TextRect(col, col.Left, y - lift, name.empty() ? "Chan " + IntToStr(channel) : name);
   }
@@ -163,28 +130,12 @@ void TLogic::DrawNameColumn() {
 
 void TLogic::RefreshDisplay() {
   if (!Painted()) return;
+  SettleView();
+  Redraw();
+}
+
+void TLogic::Redraw() {
   FRemainder = 0;
-  NormaliseChannels();
-  if (FModus == TModus::Diagram) {
-    if (FRecentre) {
-      FChanFirst = FPendingZoom.ChanFirst;
-      FChanLast = FPendingZoom.ChanLast;
-      FDispStartPos = FPendingZoom.Start;
-      FDispEndPos = FPendingZoom.End;
-      NormaliseChannels();
-    }
-    NormaliseView();
-  } else {
-    if (FRecentre) {
-      FDispStartPos = std::clamp(FPointerPos - FRows / 2, 0, std::max(FBufferCount - FRows - 1, 0));
-      FDispEndPos = FDispStartPos + FRows;
-    }
-    FDispStartPos = std::clamp(FDispStartPos, 0, std::max(FBufferCount - 2, 0));
-    FDispEndPos = std::clamp(FDispEndPos, FDispStartPos, FBufferCount - 1);
-    FPointerPos = std::clamp(FPointerPos, 0, FBufferCount - 1);
-    FMarkerPos = std::clamp(FMarkerPos, 0, FBufferCount - 1);
-  }
-  FRecentre = false;
   DrawStatus();
   DrawBufferBar();
   if (FModus == TModus::Diagram && DisplayTyp() != dispOnly) DrawNameColumn();
@@ -205,7 +156,7 @@ std::string TLogic::TimeText(double Seconds) const {
 }
 
 void TLogic::DrawStatus() {
-  if (!Painted() || !HasFooter(DisplayTyp()) || IsRectEmpty(FFooter.HexField)) return;
+  if (!Painted() || !HasFooter(DisplayTyp()) || IsRectEmpty(FDrawn.Footer.HexField)) return;
   struct Readout {
     const TRect& Box;
     std::string Text;
@@ -228,13 +179,13 @@ void TLogic::DrawStatus() {
       break;
   }
   const Readout readouts[] = {
-      {FFooter.BoxUpper[0], IntToStr(FPointerPos) + "cyc", FColPointer},
-      {FFooter.BoxLower[0], TimeText(pointer), FColPointer},
-      {FFooter.HexField, hex + " hex", FColPointer},
-      {FFooter.BoxUpper[1], IntToStr(FMarkerPos) + "cyc", FColMarker},
-      {FFooter.BoxLower[1], TimeText(marker), FColMarker},
-      {FFooter.BoxUpper[2], IntToStr(int64_t(FPointerPos) - FMarkerPos) + "cyc", FColCurve},
-      {FFooter.BoxLower[2], TimeText(pointer - marker), FColCurve},
+      {FDrawn.Footer.BoxUpper[0], IntToStr(FPointerPos) + "cyc", FColPointer},
+      {FDrawn.Footer.BoxLower[0], TimeText(pointer), FColPointer},
+      {FDrawn.Footer.HexField, hex + " hex", FColPointer},
+      {FDrawn.Footer.BoxUpper[1], IntToStr(FMarkerPos) + "cyc", FColMarker},
+      {FDrawn.Footer.BoxLower[1], TimeText(marker), FColMarker},
+      {FDrawn.Footer.BoxUpper[2], IntToStr(int64_t(FPointerPos) - FMarkerPos) + "cyc", FColCurve},
+      {FDrawn.Footer.BoxLower[2], TimeText(pointer - marker), FColCurve},
   };
   // A scroll step mostly leaves the readouts as they are: drawn again only when they change,
   // the step's pixels stay within the diagram.
@@ -246,7 +197,8 @@ void TLogic::DrawStatus() {
   c.Brush()->SetColor(FColDisplay);
   c.Brush()->SetStyle(bsSolid);
   c.Font()->SetName("Arial");
-  c.Font()->SetSize(std::max<int>(1, static_cast<int>(Round(0.5 * FFooter.BoxUpper[0].Height()))));
+  c.Font()->SetSize(
+      std::max<int>(1, static_cast<int>(Round(0.5 * FDrawn.Footer.BoxUpper[0].Height()))));
   c.Font()->SetStyle({});
   for (const Readout& r : readouts) {
     const std::string text = r.Text.substr(0, 20);
@@ -257,7 +209,7 @@ void TLogic::DrawStatus() {
 }
 
 void TLogic::DrawBufferBar() {
-  const TRect& bar = FFooter.BufferBar;
+  const TRect& bar = FDrawn.Footer.BufferBar;
   if (!Painted() || !HasFooter(DisplayTyp()) || IsRectEmpty(bar)) return;
   const int64_t w = bar.Width();
   int from = static_cast<int>(w * FDispStartPos / FBufferCount);
@@ -274,7 +226,7 @@ void TLogic::DrawBufferBar() {
 
 TBitmap* TLogic::PrintDisp() {
   FPrint = std::make_unique<TBitmap>();
-  const TRect& d = FLayout.Disp;
+  const TRect& d = FDrawn.Disp;
   FPrint->SetSize(std::max(d.Width(), 0), std::max(d.Height(), 0));
   FPrint->Canvas()->CopyRect(Rect(0, 0, d.Width(), d.Height()), Canvas(), d);
   return FPrint.get();

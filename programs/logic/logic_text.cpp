@@ -49,11 +49,11 @@ void TLogic::TextRowTexts(int32_t Sample, std::string& A, std::string& B, std::s
 
 void TLogic::DrawTextView() {
   TCanvas& c = *Canvas();
-  const TRect& d = FLayout.Disp;
+  const TRect& d = FDrawn.Disp;
   c.Brush()->SetColor(FColTextDisp);
   c.Brush()->SetStyle(bsSolid);
   c.FillRect(d);
-  const int32_t last = std::min(FDispStartPos + FRows, FBufferCount - 1);
+  const int32_t last = std::min(FDispStartPos + FDrawn.TextRows, FBufferCount - 1);
   for (int32_t j = FDispStartPos; j <= last; ++j) DrawTextRow(j, false);
   c.Brush()->SetStyle(bsSolid);
   c.Font()->SetName("Arial");
@@ -62,7 +62,7 @@ void TLogic::DrawTextView() {
 void TLogic::DrawTextRow(int32_t Sample, bool Opaque) {
   if (Sample < FDispStartPos || Sample > FDispEndPos || Sample >= FBufferCount) return;
   TCanvas& c = *Canvas();
-  const TRect& d = FLayout.Disp;
+  const TRect& d = FDrawn.Disp;
   const int y = d.Top + kRowHeight * (Sample - FDispStartPos);
   c.Font()->SetName("Courier New");
   c.Font()->SetSize(10);
@@ -95,7 +95,7 @@ void TLogic::DrawTextRow(int32_t Sample, bool Opaque) {
   const int wa = c.TextWidth(a), wb = c.TextWidth(b);
   c.TextOut(d.Left, y, a);
   c.TextOut(d.Left + wa, y, b);
-  if (wa + wb + c.TextWidth("        ") <= FLayout.DispWidth) c.TextOut(d.Left + wa + wb, y, t);
+  if (wa + wb + c.TextWidth("        ") <= FDrawn.DispWidth) c.TextOut(d.Left + wa + wb, y, t);
   if (Opaque) trigger();
   c.RemoveClip();
 }

@@ -27,13 +27,13 @@ void Levels(const uint8_t* P, int32_t From, int32_t To, std::vector<uint32_t>& O
 
 void TLogic::DrawDiagram() {
   TCanvas& c = *Canvas();
-  const TRect& d = FLayout.Disp;
+  const TRect& d = FDrawn.Disp;
   c.Brush()->SetColor(FColDisplay);
   c.Brush()->SetStyle(bsSolid);
   c.FillRect(d);
   const int32_t start = FDispStartPos, end = FDispEndPos;
-  if (end <= start || FLayout.DispWidth <= 0) return;
-  const int dw = FLayout.DispWidth;
+  if (end <= start || FDrawn.DispWidth <= 0) return;
+  const int dw = FDrawn.DispWidth;
   if (FTriggerPos > start && FTriggerPos < end) {
     const int xt =
         static_cast<int>(Round(double(FTriggerPos - start) * dw / (end - start))) + d.Left;
@@ -75,7 +75,7 @@ void TLogic::DrawTraces(TCanvas& C, const TRect& D, int32_t Start, int32_t End) 
       break;
   }
   // Column where each sample's run begins; the last entry is where the last run ends.
-  const double step = double(FLayout.DispWidth) / (End - Start);
+  const double step = double(FDrawn.DispWidth) / (End - Start);
   std::vector<int>& columns = FTraceColumns;
   columns.resize(size_t(End - Start) + 1);
   for (size_t i = 0; i < columns.size(); ++i)

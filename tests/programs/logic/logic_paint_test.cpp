@@ -188,6 +188,23 @@ TEST_F(LogicPaint, TheFooterOnlyInLayoutsThatHaveOne) {
   EXPECT_FALSE(IsRectEmpty(logic->Footer().Buttons[0]));
 }
 
+// The layout follows from the size, the frame and the display type alone: what a paint will
+// draw by is known before it, and a paint draws by just that.
+TEST_F(LogicPaint, TheLayoutComesBeforeThePaint) {
+  MakeLogic(500, 320, false);
+  for (tdispType t : {complete, dispOnly, dispTop, dispCenter, dispBottom}) {
+    SCOPED_TRACE(t);
+    logic->SetDisplayTyp(t);
+    logic->SetBordWidth(t == dispTop ? 6 : 2);
+    const TLogicLayout before = logic->Layout();
+    ShowForm();
+    Pump();
+    EXPECT_TRUE(logic->PaintedLayout() == before);
+    EXPECT_EQ(logic->GetDisplayRect(), before.Disp);
+    EXPECT_EQ(IsRectEmpty(before.Footer.Buttons[7]), !HasFooter(t));
+  }
+}
+
 TEST_F(LogicPaint, TextRows) {
   MakeLogic();
   logic->WriteSample(3, 0x41424344);
