@@ -225,6 +225,17 @@ class TLogic : public TDisplay {
   void UpdateMarker();
   void DrawMarkLine(int X, TColor Color);
   int MarkColumn(int32_t Pos) const;
+  // The zoom rectangle between its corners, in XOR: drawn twice, it is gone.
+  void DrawZoomRect();
+  // Footer button Index's frame, sunken while it is held, raised when let go.
+  void DrawButton(int Index, bool Held);
+  // The picture of a step of one sample just made, back (down) or forward: the rest moves
+  // within the display, the sample that came in is drawn.
+  void ShiftDiagram(bool Back);
+  void ShiftText(bool Down);
+  // The picture a scroll step works in, of that size; kept from one step to the next, as every
+  // step writes all of it that it reads.
+  TBitmap& ShiftPicture(int Width, int Height);
   void DrawStatus();
   void DrawBufferBar();
   // Row height s and baseline y of row k in the diagram.
@@ -235,15 +246,7 @@ class TLogic : public TDisplay {
   void PressButton(int Index, TShiftState Shift);
   int32_t SampleAt(const TLogicLayout& L, int X, int Y) const;
   void PlaceMarks(const TLogicLayout& L, TShiftState Shift, int X, int Y);
-  void DrawZoomRect();
   void FinishZoom(const TLogicLayout& L);
-  // The picture of a step of one sample just made, back (down) or forward: the rest moves
-  // within the display, the sample that came in is drawn.
-  void ShiftDiagram(bool Back);
-  void ShiftText(bool Down);
-  // The picture a scroll step works in, of that size; kept from one step to the next, as every
-  // step writes all of it that it reads.
-  TBitmap& ShiftPicture(int Width, int Height);
 
   std::vector<uint8_t> FBuffer;
   int32_t FBufferCount = 1000;

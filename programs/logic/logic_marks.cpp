@@ -1,4 +1,5 @@
-// Pointer and marker: their XOR lines in the diagram, their rows in the text view.
+// Pointer and marker: their XOR lines in the diagram, their rows in the text view; the zoom
+// rectangle, in XOR too.
 #include <algorithm>
 
 #include "platform/base/numbers.h"
@@ -95,4 +96,18 @@ void TLogic::SetMarkerEnable(bool Value) {
     FMarkerDrawn = -1;
   }
   DrawStatus();
+}
+
+void TLogic::DrawZoomRect() {
+  const TRect r = NormalizeRect(Rect(FZoomAnchor.X, FZoomAnchor.Y, FZoomCorner.X, FZoomCorner.Y));
+  if (IsRectEmpty(r)) return;
+  TCanvas& c = *Canvas();
+  c.Pen()->SetColor(clWhite);
+  c.Pen()->SetWidth(1);
+  c.Pen()->SetStyle(psSolid);
+  c.Pen()->SetMode(pmXor);
+  c.Brush()->SetStyle(bsClear);
+  c.Rectangle(r);
+  c.Pen()->SetMode(pmCopy);
+  c.Brush()->SetStyle(bsSolid);
 }

@@ -1,5 +1,5 @@
-// Painting: the footer with its buttons and readouts, the name column, the full redraw, the
-// status readouts, the buffer bar and the print snapshots.
+// Painting: the footer with its buttons (held and let go) and readouts, the name column, the
+// full redraw, the status readouts, the buffer bar and the print snapshots.
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +20,9 @@ void SunkenBox(TCanvas& C, const TRect& Box, TColor Color) {
   C.Brush()->SetColor(Color);
   C.FillRect(Rect(Box.Left + 1, Box.Top + 1, Box.Right - 1, Box.Bottom - 1));
 }
+
+// The face of a button as DrawButtonFace leaves it: where the raised or sunken frame goes.
+TRect Face(const TRect& R) { return Rect(R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1); }
 
 }  // namespace
 
@@ -90,6 +93,26 @@ void TLogic::DrawFooter() {
   for (int k = 0; k < 3; ++k) c.TextOut(f.Letters[k].X, f.Letters[k].Y, letters[k]);
   c.Brush()->SetStyle(bsSolid);
   c.Font()->SetStyle({});
+}
+
+// Drawn on what is left of the button's face: a button drawn later may start on its last
+// column (B2 on B1's), and that black line belongs to both.
+void TLogic::DrawButton(int Index, bool Held) {
+  TCanvas& c = *Canvas();
+  const auto& buttons = FDrawn.Footer.Buttons;
+  const TRect face = Face(buttons[Index]);
+  TRect own = Rect(face.Left, face.Top, face.Right + 1, face.Bottom + 1);
+  for (int j = Index + 1; j < 8; ++j) {
+    const TRect& later = buttons[j];
+    const bool rows_meet = later.Top < own.Bottom && later.Bottom >= own.Top;
+    if (rows_meet && later.Left > own.Left && later.Left < own.Right) own.Right = later.Left;
+  }
+  c.SelectClipRect(own);
+  if (Held)
+    DrawSunkenFrame(c, face);
+  else
+    DrawRaisedFrame(c, face);
+  c.RemoveClip();
 }
 
 double TLogic::RowHeight() const {

@@ -1,4 +1,5 @@
-// The text view: one row per sample with its number, hexadecimal, binary and character text.
+// The text view: one row per sample with its number, hexadecimal, binary and character text;
+// a step of one sample moves the rows and draws the one that came in.
 #include <algorithm>
 #include <array>
 
@@ -98,4 +99,17 @@ void TLogic::DrawTextRow(int32_t Sample, bool Opaque) {
   if (wa + wb + c.TextWidth("        ") <= FDrawn.DispWidth) c.TextOut(d.Left + wa + wb, y, t);
   if (Opaque) trigger();
   c.RemoveClip();
+}
+
+void TLogic::ShiftText(bool Down) {
+  TCanvas& c = *Canvas();
+  const TRect& d = FDrawn.Disp;
+  const int h = kRowHeight * FDrawn.TextRows;
+  const int from = Down ? d.Top : d.Top + kRowHeight;
+  c.MoveRect(Rect(d.Left, from, d.Right, from + h), 0, Down ? kRowHeight : -kRowHeight);
+  const int32_t sample = Down ? FDispStartPos : FDispEndPos;
+  const int y = d.Top + kRowHeight * (sample - FDispStartPos);
+  c.Brush()->SetColor(FColTextDisp);
+  c.FillRect(Rect(d.Left, y, d.Right, std::min(y + kRowHeight, d.Bottom)));
+  DrawTextRow(sample);
 }

@@ -1,10 +1,12 @@
 // The diagram view: background, trigger band, baselines and the traces. The traces are the
 // program's hot path (up to 64000 samples on every redraw), so they are drawn as runs: per
 // channel at most one vertical line per pixel column and one horizontal line per level run,
-// giving the same pixels as a line pair per sample would.
+// giving the same pixels as a line pair per sample would. A step of one sample moves the
+// picture and draws only the strip of the sample that came in.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/base/numbers.h"
@@ -125,4 +127,71 @@ void TLogic::DrawTraces(TCanvas& C, const TRect& D, int32_t Start, int32_t End) 
     path.push_back(Point(columns.back(), level ? hi : lo));
     C.AxisPolyline(path, FColCurve);
   }
+}
+
+TBitmap& TLogic::ShiftPicture(int Width, int Height) {
+  if (!FShiftPicture) FShiftPicture = std::make_unique<TBitmap>();
+  if (FShiftPicture->Width() != Width || FShiftPicture->Height() != Height)
+    FShiftPicture->SetSize(Width, Height);
+  return *FShiftPicture;
+}
+
+void TLogic::ShiftDiagram(bool Back) {
+  // The lines of pointer and marker go before the picture moves; they are drawn anew after.
+  if (FPointerDrawn >= 0) DrawMarkLine(FPointerDrawn, FColPointer);
+  if (FMarkerDrawn >= 0) DrawMarkLine(FMarkerDrawn, FColMarker);
+  FPointerDrawn = FMarkerDrawn = -1;
+  const TRect& d = FDrawn.Disp;
+  const int dw = FDrawn.DispWidth;
+  const double exact = double(dw) / (FDispEndPos - FDispStartPos) + FRemainder;
+  const int px = static_cast<int>(std::clamp<int64_t>(Round(exact), 0, d.Width()));
+  FRemainder = exact - px;
+  TCanvas& c = *Canvas();
+  // The rest of the display moves in place; the new strip is drawn in a picture of the
+  // display's size.
+  const int w = d.Width(), h = d.Height();
+  TCanvas& p = *ShiftPicture(w, h).Canvas();
+  if (Back)
+    c.MoveRect(Rect(d.Left, d.Top, d.Right - px, d.Bottom), px, 0);
+  else
+    c.MoveRect(Rect(d.Left + px, d.Top, d.Right, d.Bottom), -px, 0);
+  if (Back && px < w)  // the first moved column, which the step draws on as well
+    p.CopyRect(Rect(px, 0, px + 1, h), &c, Rect(d.Left + px, d.Top, d.Left + px + 1, d.Bottom));
+  // The new strip: background, baselines, and the run of the sample that came in.
+  const int strip_left = Back ? 0 : dw - px;
+  const int strip_right = Back ? px : w;
+  p.Brush()->SetColor(FColDisplay);
+  p.FillRect(Rect(strip_left, 0, strip_right, h));
+  const int n = FChanLast - FChanFirst + 1;
+  const double s = double(h) / n;
+  const int high = static_cast<int>(Round(0.7 * s)), low = static_cast<int>(Round(0.1 * s));
+  const int32_t outer = Back ? FDispStartPos : FDispEndPos - 1;      // the one coming in
+  const int32_t inner = Back ? FDispStartPos + 1 : FDispEndPos - 2;  // next to it, on screen
+  const uint32_t inner_value = ReadSample(inner), outer_value = ReadSample(outer);
+  TPen* pen = p.Pen();
+  for (int k = 0; k < n; ++k) {
+    const int y = static_cast<int>(Round((k + 1) * s) - Round(0.1 * s));
+    pen->SetStyle(psDot);
+    pen->SetColor(FColGrid);
+    p.MoveTo(strip_right, y);
+    p.LineTo(strip_left, y);
+    const uint32_t bit = 1u << (FChanFirst + k);
+    const int inner_level = y - ((inner_value & bit) ? high : low);
+    const int outer_level = y - ((outer_value & bit) ? high : low);
+    pen->SetStyle(psSolid);
+    pen->SetColor(FColCurve);
+    if (Back) {
+      p.MoveTo(0, outer_level);
+      p.LineTo(px, outer_level);
+      p.LineTo(px, inner_level);
+    } else {
+      p.MoveTo(strip_left, inner_level);
+      p.LineTo(strip_left, outer_level);
+      p.LineTo(dw, outer_level);
+    }
+  }
+  // What the step drew: the strip and, stepping back, the first moved column.
+  const int drawn_right = std::min(Back ? px + 1 : w, w);
+  c.CopyRect(Rect(d.Left + strip_left, d.Top, d.Left + drawn_right, d.Bottom), &p,
+             Rect(strip_left, 0, drawn_right, h));
 }
