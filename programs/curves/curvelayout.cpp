@@ -7,7 +7,7 @@
 #include "library/foundation/helpers.h"
 #include "platform/base/numbers.h"
 #include "platform/base/sysutils.h"
-#include "programs/curves/engineering.h"
+#include "programs/common/engineering.h"
 
 namespace {
 

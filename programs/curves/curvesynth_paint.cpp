@@ -8,8 +8,8 @@
 #include "library/foundation/tickservice.h"
 #include "platform/forms/msgbox.h"
 #include "platform/graphics/draw_helpers.h"
+#include "programs/common/engineering.h"
 #include "programs/curves/curvesynth.h"
-#include "programs/curves/engineering.h"
 
 namespace {
 

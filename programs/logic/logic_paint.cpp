@@ -5,7 +5,7 @@
 
 #include "platform/base/numbers.h"
 #include "platform/base/sysutils.h"
-#include "programs/curves/engineering.h"
+#include "programs/common/engineering.h"
 #include "programs/logic/logic.h"
 #include "programs/logic/logicdraw.h"
 

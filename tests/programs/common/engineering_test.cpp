@@ -1,4 +1,4 @@
-#include "programs/curves/engineering.h"
+#include "programs/common/engineering.h"
 
 #include <gtest/gtest.h>
 
