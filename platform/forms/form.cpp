@@ -59,6 +59,7 @@ constexpr uint32_t CM_RELEASE = CM_BASE + 33;
 
 struct FormAccess {
   static void Activated(TCustomForm* F) { F->WindowActivated(); }
+  static void FocusArrived(TCustomForm* F, TWinControl* C) { F->FocusArrived(C); }
   static void Follow(TCustomForm* F) { F->FollowWindow(); }
   static void StateChanged(TCustomForm* F) { F->WindowStateChanged(); }
 };
@@ -321,7 +322,7 @@ void TCustomForm::VisibleChanged() {
     }
     w->raise();
     w->activateWindow();
-    ApplyFocus();
+    FocusOnShow();
     Invalidate();
   } else if (w != nullptr) {
     w->hide();
@@ -565,8 +566,31 @@ bool TCustomForm::SelectNextRadioButton(bool GoForward) {
 }
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {
-  if (Control != nullptr && (!ContainsControl(Control) || !Control->CanFocus())) return;
-  FocusControl(Control);
+  if (Control == nullptr) {
+    FShowFocus = nullptr;
+    FocusControl(nullptr);
+    return;
+  }
+  if (!ContainsControl(Control)) return;
+  if (!Showing()) {
+    // A window takes the focus only on the screen: kept until the form shows.
+    FShowFocus = Control;
+    return;
+  }
+  if (Control->CanFocus()) FocusControl(Control);
+}
+
+// As the form shows, the control chosen for the focus while it was hidden takes it.
+void TCustomForm::FocusOnShow() {
+  TWinControl* chosen = FShowFocus;
+  FShowFocus = nullptr;
+  if (chosen != nullptr && chosen->CanFocus()) {
+    FShowingFocus = true;
+    FocusControl(chosen);
+    FShowingFocus = false;
+  } else {
+    ApplyFocus();
+  }
 }
 
 void TCustomForm::FocusControl(TWinControl* Control) {
@@ -581,7 +605,9 @@ void TCustomForm::FocusControl(TWinControl* Control) {
     return;
   }
   FFocusRequest = Control;
-  if (old != nullptr) {
+  if (old != nullptr && old == FEnterOnFocus) {
+    FEnterOnFocus = nullptr;  // it never heard of the focus
+  } else if (old != nullptr) {
     FChangingFocus = true;
     struct Reset {
       bool& flag;
@@ -597,7 +623,18 @@ void TCustomForm::FocusControl(TWinControl* Control) {
   }
   FActiveControl = Control;
   ApplyFocus();
-  if (Control != nullptr) Control->Perform(CM_ENTER, 0, 0);
+  if (Control == nullptr) return;
+  if (FShowingFocus && !Control->Focused()) {
+    FEnterOnFocus = Control;
+    return;
+  }
+  Control->Perform(CM_ENTER, 0, 0);
+}
+
+void TCustomForm::FocusArrived(TWinControl* Control) {
+  if (Control != FEnterOnFocus) return;
+  FEnterOnFocus = nullptr;
+  if (Control == FActiveControl) Control->Perform(CM_ENTER, 0, 0);
 }
 
 void TCustomForm::ApplyFocus() {
@@ -676,6 +713,10 @@ void FormWindowStateChanged(TCustomForm* Form) { FormAccess::StateChanged(Form);
 void FormWindowClose(TCustomForm* Form, QCloseEvent* E) {
   E->ignore();  // the form decides whether it hides, goes or stays
   DispatchGuarded([&] { Form->Close(); });
+}
+
+void FormFocusArrived(TCustomForm* Form, TWinControl* Control) {
+  FormAccess::FocusArrived(Form, Control);
 }
 
 void FormWindowActivation(TCustomForm* Form) {

@@ -57,8 +57,9 @@ class TCustomForm : public TWinControl {
   int HelpContext() const { return FHelpContext; }
   void SetHelpContext(int Value) { FHelpContext = Value; }
 
-  // The control with the focus inside the form (also while the window is not active).
-  TWinControl* ActiveControl() const { return FActiveControl; }
+  // The control with the focus inside the form (also while the window is not active). One set
+  // while the form is hidden takes the focus when it shows.
+  TWinControl* ActiveControl() const { return FShowFocus != nullptr ? FShowFocus : FActiveControl; }
   void SetActiveControl(TWinControl* Control);
   // Tab and arrow navigation: the next control that can take the focus after Current.
   void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
@@ -118,6 +119,8 @@ class TCustomForm : public TWinControl {
   friend class TFormLoader;
   friend struct FormAccess;
   void FocusControl(TWinControl* Control);
+  void FocusOnShow();
+  void FocusArrived(TWinControl* Control);
   void ApplyFocus();
   bool SelectNextRadioButton(bool GoForward);
   void CloseModal();
@@ -136,6 +139,12 @@ class TCustomForm : public TWinControl {
   TPoint FMinClientSize{0, 0};
   int FHelpContext = 0;
   TWinControl* FActiveControl = nullptr;
+  // Chosen while the form was not on the screen, to have the focus once it is.
+  TWinControl* FShowFocus = nullptr;
+  // Given the focus as the form showed, before the window manager made the window active: it
+  // hears of its focus when the window has it, so that what it draws for the focus shows.
+  TWinControl* FEnterOnFocus = nullptr;
+  bool FShowingFocus = false;
   TWinControl* FFocusRequest = nullptr;
   bool FChangingFocus = false;
   bool FFocusByKeyboard = false;  // the focus moves by Tab or an arrow key

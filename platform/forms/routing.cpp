@@ -188,8 +188,9 @@ void RouteToolTip(TWinControl* Window, QHelpEvent* E) {
 }
 
 void WidgetFocused(TWinControl* Control, Qt::FocusReason Reason) {
-  if (Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason) return;
   TCustomForm* form = GetParentForm(Control);
+  if (form != nullptr && Control != form) FormFocusArrived(form, Control);
+  if (Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason) return;
   if (form != nullptr && form->ActiveControl() != Control && Control != form) {
     form->SetActiveControl(Control);
   }

@@ -81,6 +81,7 @@ TWinControl::~TWinControl() {
   if (TCustomForm* form = GetParentForm(this); form != nullptr && form != this) {
     if (form->FActiveControl == this) form->FActiveControl = nullptr;
     if (form->FFocusRequest == this) form->FFocusRequest = nullptr;
+    if (form->FEnterOnFocus == this) form->FEnterOnFocus = nullptr;
   }
   Unschedule(FHandle);
   DestroyHandle();
@@ -143,6 +144,12 @@ void TWinControl::RemoveControl(TControl* Control) {
   std::erase_if(FTabList, same);
   if (windowed) {
     if (TCustomForm* form = GetParentForm(this)) {
+      for (const TControl* c = form->FShowFocus; c != nullptr; c = c->Parent()) {
+        if (c == Control) form->FShowFocus = nullptr;
+      }
+      for (const TControl* c = form->FEnterOnFocus; c != nullptr; c = c->Parent()) {
+        if (c == Control) form->FEnterOnFocus = nullptr;
+      }
       if (form->FActiveControl != nullptr &&
           (static_cast<TControl*>(form->FActiveControl) == Control ||
            form->FActiveControl->Parent() == Control)) {

@@ -108,6 +108,8 @@ void FormWindowActivation(TCustomForm* Form);
 // A window got the keyboard focus: when the focus moved inside the form (not by the window's
 // activation), the form's active control follows.
 void WidgetFocused(TWinControl* Control, Qt::FocusReason Reason);
+// The window system gave Control the focus its form had given it (Form's part of WidgetFocused).
+void FormFocusArrived(TCustomForm* Form, TWinControl* Control);
 
 // What a Qt widget shows now, drawn by the widget itself over `under` (the pixels beneath it,
 // the widget's top-left at `at` in them).

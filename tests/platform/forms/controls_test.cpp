@@ -294,6 +294,32 @@ TEST_F(ControlsTest, ExitOnlyWhenTheFocusMovesInsideTheForm) {
   EXPECT_EQ(form->ActiveControl(), b);
 }
 
+// A form's creator may choose the control with the focus before the form shows: it has the focus
+// (and its enter notice) once the form is on the screen. One freed before then is forgotten.
+TEST_F(ControlsTest, ControlChosenBeforeTheFormShowsHasTheFocusOnceItShows) {
+  auto* a = Put<Probe>(form, "a", Bounds(0, 0, 10, 10), clRed);
+  auto* b = Put<Probe>(form, "b", Bounds(20, 0, 10, 10), clRed);
+  const auto enters = [this] {
+    std::vector<std::string> seen;
+    for (const std::string& e : events)
+      if (e.ends_with(":enter") || e.ends_with(":exit")) seen.push_back(e);
+    events.clear();
+    return seen;
+  };
+  form->SetActiveControl(b);
+  EXPECT_EQ(form->ActiveControl(), b);
+  EXPECT_TRUE(enters().empty());
+  ShowForm();
+  EXPECT_TRUE(b->Focused());
+  EXPECT_EQ(enters(), (std::vector<std::string>{"b:enter"}));
+  form->Hide();
+  form->SetActiveControl(a);
+  delete a;
+  ShowForm();
+  EXPECT_EQ(form->ActiveControl(), b);
+  EXPECT_TRUE(enters().empty());
+}
+
 TEST_F(ControlsTest, KeysReachTheFocusedControlWithLayoutFreeCodes) {
   auto* a = Put<Probe>(form, "a", Bounds(0, 0, 10, 10), clRed);
   auto* b = Put<Probe>(form, "b", Bounds(20, 0, 10, 10), clRed);

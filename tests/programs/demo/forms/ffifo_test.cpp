@@ -20,6 +20,18 @@ class FifoDemoTest : public DemoTest {
   }
 };
 
+// The upper field has the focus as the form opens: its caret shows and keys go there at once.
+TEST_F(FifoDemoTest, TheUpperFieldTakesKeysAsTheFormOpens) {
+  auto demo = OpenDemoForm("FiFoBtn");
+  auto* f = static_cast<TFifoDemo*>(demo.get());
+  ASSERT_TRUE(f->FiFo1->Focused());
+  const TRect& field = f->FiFo1->FieldRect();
+  EXPECT_EQ(f->FiFo1->Canvas()->Pixels(field.Left + 2, field.Top + 2), TColor(clAqua ^ 0xFFFFFF));
+  Type(f, "ab");
+  EXPECT_EQ(f->FiFo1->Text(), "ab");
+  EXPECT_EQ(f->FiFo2->Text(), "ab");
+}
+
 TEST_F(FifoDemoTest, TypedCharactersRunOnInTheLowerField) {
   auto demo = OpenDemoForm("FiFoBtn");
   auto* f = static_cast<TFifoDemo*>(demo.get());
