@@ -55,13 +55,19 @@ class TFocusStyle : public QProxyStyle {
   }
 
  private:
-  // Every other pixel of the rectangle's edge, in the text colour.
+  // Every other pixel of the rectangle's edge, in the text colour; over a background that the
+  // option names (a chosen list item's highlight), in black or white, whichever stands out.
   static void DrawDottedFrame(const QStyleOption& Option, QPainter* Painter) {
     const QRect r = Option.rect;
     if (r.width() < 2 || r.height() < 2) return;
+    QColor colour = Option.palette.color(QPalette::WindowText);
+    if (const auto* frame = qstyleoption_cast<const QStyleOptionFocusRect*>(&Option);
+        frame != nullptr && frame->backgroundColor.isValid()) {
+      colour = qGray(frame->backgroundColor.rgb()) < 128 ? Qt::white : Qt::black;
+    }
     Painter->save();
     Painter->setRenderHint(QPainter::Antialiasing, false);
-    Painter->setPen(Option.palette.color(QPalette::WindowText));
+    Painter->setPen(colour);
     for (int x = r.left(); x <= r.right(); ++x) {
       if (((x + r.top()) & 1) == 0) Painter->drawPoint(x, r.top());
       if (((x + r.bottom()) & 1) == 0) Painter->drawPoint(x, r.bottom());

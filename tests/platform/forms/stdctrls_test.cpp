@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -699,6 +700,33 @@ TEST_F(KeyboardFocusTest, TabShowsTheFocusOnAListAndAScrollBar) {
   const auto on_bar = Picture();
   EXPECT_FALSE(Same(*before, *on_bar, bar->BoundsRect())) << "no focus mark on the scroll bar";
   EXPECT_TRUE(Same(*before, *on_bar, list->BoundsRect())) << "the list kept its mark";
+}
+
+// On a chosen item the focus frame stands out from the item's highlight (by at least half the
+// range of grey) as it does elsewhere.
+TEST_F(KeyboardFocusTest, FocusOnAChosenListItemStandsOut) {
+  list->SetItemIndex(1);
+  edit->SetFocus();
+  const auto before = Picture();
+  KeyPress(VK_TAB);
+  ASSERT_TRUE(list->Focused());
+  const auto after = Picture();
+  const auto grey = [](TColor c) {
+    return (11 * (c & 0xFF) + 16 * ((c >> 8) & 0xFF) + 5 * ((c >> 16) & 0xFF)) / 32;
+  };
+  int changed = 0, faint = 0;
+  const TRect r = list->BoundsRect();
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    for (int x = r.Left; x < r.Right; ++x) {
+      const TColor a = before->Canvas()->Pixels(x, y), b = after->Canvas()->Pixels(x, y);
+      if (a == b) continue;
+      ++changed;
+      if (changed < 40) printf("%d,%d %06x -> %06x\n", x, y, unsigned(a), unsigned(b));
+      if (std::abs(grey(a) - grey(b)) < 128) ++faint;
+    }
+  }
+  EXPECT_GT(changed, 0);
+  EXPECT_EQ(faint, 0) << "of " << changed << " changed pixels";
 }
 
 TEST_F(KeyboardFocusTest, ArrowsMoveTheChoiceInsideARadioGroup) {
