@@ -235,6 +235,55 @@ TEST_F(PanelVTest, ZoneBarInsideItsFrame) {
   EXPECT_EQ(Pixel(meter->FaceRect().Right - 3, meter->PeakPos()), meter->ColPeakPtr());
 }
 
+// A form can hold zone bounds beyond the range or out of order (their setters only store while
+// it is read): in both bar styles the zones are drawn only inside the bar.
+TEST_F(PanelVTest, ZonesReadFromAFormStayInsideTheBar) {
+  const struct {
+    const char* name;
+    double min, mid;
+  } zone_sets[] = {
+      {"inside", 10, 40},          {"across both ends", -30, 80}, {"below the range", -40, -20},
+      {"above the range", 60, 90}, {"out of order", 40, 10},
+  };
+  const TColor colours[3] = {0x00C0F0, 0x40F040, 0xF040C0};
+  for (TMeterStyle style : {TMeterStyle::BarGraph, TMeterStyle::LedBar}) {
+    for (const auto& z : zone_sets) {
+      SCOPED_TRACE(std::string(z.name) + (style == TMeterStyle::LedBar ? ", LED bar" : ", bar"));
+      {
+        TFormLoader loader(form);
+        meter = loader.Add<TMeterPanelV>("Meter");
+        meter->SetBounds(10, 10, 80, 360);
+        meter->SetMeterStyle(style);
+        meter->SetColMin(colours[0]);
+        meter->SetColMid(colours[1]);
+        meter->SetColMax(colours[2]);
+        meter->SetValueStart(0);
+        meter->SetValueEnd(50);
+        meter->SetValueMin(z.min);
+        meter->SetValueMid(z.mid);
+        meter->SetValue(25);
+      }
+      ShowForm();
+      const TRect& b = meter->BarRect();
+      int inside = 0, outside = 0;
+      for (int y = 0; y < meter->Height(); ++y) {
+        for (int x = 0; x < meter->Width(); ++x) {
+          const TColor p = Pixel(x, y);
+          bool zone = false;
+          for (TColor c : colours) zone |= p == c || p == TColor(c & 0x606060);
+          if (!zone) continue;
+          const bool in_bar = x >= b.Left && x < b.Right && y >= b.Top && y < b.Bottom;
+          (in_bar ? inside : outside) += 1;
+        }
+      }
+      EXPECT_GT(inside, 0);
+      EXPECT_EQ(outside, 0);
+      delete meter;
+      meter = nullptr;
+    }
+  }
+}
+
 TEST_F(PanelVTest, ResetPeak) {
   Make();
   meter->SetMeterStyle(TMeterStyle::simpleMeter);
