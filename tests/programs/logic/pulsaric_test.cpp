@@ -254,6 +254,30 @@ TEST_F(Pulsaric, TheSmallestWindowKeepsEveryButtonReachable) {
   EXPECT_GT(LogAna->Display->Height(), 0);
 }
 
+// The window opens with the keyboard focus on Ende; Tab takes it round to Print with a mark that
+// shows.
+TEST_F(Pulsaric, TabMovesAFocusMarkThatShows) {
+  EXPECT_TRUE(LogAna->CloseBtn->Focused());
+  const auto print_pixels = [this] {
+    const auto image = LogAna->GetFormImage();
+    const TPoint at = LogAna->PrintBtn->ClientToScreen(TPoint{0, 0});
+    const TPoint origin = LogAna->ClientOrigin();
+    std::vector<TColor> all;
+    for (int y = 0; y < LogAna->PrintBtn->Height(); ++y)
+      for (int x = 0; x < LogAna->PrintBtn->Width(); ++x)
+        all.push_back(image->Canvas()->Pixels(at.X - origin.X + x, at.Y - origin.Y + y));
+    return all;
+  };
+  const std::vector<TColor> before = print_pixels();
+  TForm* own = form;
+  form = LogAna;
+  KeyPress(VK_TAB);
+  form = own;
+  Pump();
+  EXPECT_TRUE(LogAna->PrintBtn->Focused());
+  EXPECT_NE(print_pixels(), before);
+}
+
 TEST_F(Pulsaric, ViewSwitchAndTimeBase) {
   LogAna->TextGraphBtnClick(nullptr);
   Pump();
