@@ -10,6 +10,9 @@ namespace {
 // Where the small sliders' captions start below the middle line: under the button's travel, not
 // across the trench.
 constexpr int kCaptionBelow = 5;
+// The same for the big slider, whose square button is wider: its caption runs up beside the
+// button's travel.
+constexpr int kCaptionBeside = 9;
 
 TSlider* AddSlider(TFormLoader& Loader, const std::string& Name, TOrientation Orientation, int Left,
                    int Top, int Width, int Height) {
@@ -62,6 +65,7 @@ TSliderDemo::TSliderDemo(TComponent* AOwner) : TDemoForm(AOwner, "TSliderDemo") 
   Slider->SetValueMax(100);
   Slider->SetCaption("output gain");
   Slider->SetCaptEna(true);
+  Slider->SetCaptOffset(kCaptionBeside);
   Slider->SetButtonDir(btSquare);
   Slider->SetScalaPart(10);
   Slider->SetPosition(5);

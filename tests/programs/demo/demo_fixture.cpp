@@ -56,10 +56,17 @@ int DemoTest::CaptionPixelsOnTheTravel(TSlider* Slider) {
   const Shot without = ScreenShot(Slider);
   Slider->SetCaptEna(shown);
   Pump();
-  const TRect band = Slider->ButtonRect();
+  TRect band = Slider->ButtonRect();
+  if (Slider->Orientation() == orVertical) {
+    band.Top = 0;
+    band.Bottom = Slider->Height();
+  } else {
+    band.Left = 0;
+    band.Right = Slider->Width();
+  }
   int pixels = 0;
   for (int y = band.Top; y < band.Bottom; ++y) {
-    for (int x = 0; x < Slider->Width(); ++x) pixels += with.Pixel(x, y) != without.Pixel(x, y);
+    for (int x = band.Left; x < band.Right; ++x) pixels += with.Pixel(x, y) != without.Pixel(x, y);
   }
   return pixels;
 }

@@ -31,9 +31,9 @@ class DemoTest : public FormTest {
   // Makes the form of a main-form button through its registered factory, shows it (without a
   // modal loop) and pumps; nullptr when the form is not built.
   std::unique_ptr<TForm> OpenDemoForm(const std::string& Button);
-  // How many pixels of a horizontal slider's caption lie in the rows its button travels along
-  // (over the trench, or hidden by the button where it stands): the slider as shown with its
-  // caption against the same without it.
+  // How many pixels of a slider's caption lie in the band its button travels along (the rows of
+  // a horizontal slider, the columns of a vertical one: over the trench, or hidden by the button
+  // where it stands): the slider as shown with its caption against the same without it.
   int CaptionPixelsOnTheTravel(TSlider* Slider);
 };
 

@@ -79,8 +79,9 @@ TEST_F(SliderDemoTest, SetPointMovesTheSliderAndTheReadoutFollows) {
   EXPECT_GT(f->Slider->Value(), 40);
 }
 
-// The small sliders' captions (here and under the 360-degree meter) are read beneath the trench,
-// not across it where the button runs.
+// The sliders' captions (here and under the 360-degree meter) are read beside the trench, not
+// across it where the button runs. (Turned to lie, the big slider leaves less room under its
+// button than its caption is high.)
 TEST_F(SliderDemoTest, SliderCaptionsStayOffTheButtonsTravel) {
   struct Case {
     const char* Button;
@@ -95,6 +96,9 @@ TEST_F(SliderDemoTest, SliderCaptionsStayOffTheButtonsTravel) {
       EXPECT_EQ(CaptionPixelsOnTheTravel(slider), 0) << c.Button << " " << name;
     }
   }
+  auto demo = OpenDemoForm("SliderBtn");
+  auto* f = static_cast<TSliderDemo*>(demo.get());
+  EXPECT_EQ(CaptionPixelsOnTheTravel(f->Slider), 0) << "the big slider";
 }
 
 }  // namespace
