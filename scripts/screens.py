@@ -9,7 +9,7 @@ form that a main-form button opens (and again after two presses of Tab, to show 
 keyboard focus went; and the serial-port form's help form), the about box with its
 help text, the shaded background and the about box at exit. Wavorine and Pulsaric: the splash, the
 main window and each dialog that their buttons open (the desktop's print and file dialogs
-included), and the about box at exit.
+included; Pulsaric's own again after two presses of Tab), and the about box at exit.
 
 Where the buttons lie is read from the programs' sources (the demo's button list and layout, the
 demo-form index, the curve panel's button rectangles); Pulsaric's buttons are reached by their
@@ -463,6 +463,7 @@ def pulsaric(shots, build):
             return None
         time.sleep(SETTLE)
         shots.take(name, window)
+        focus_shot(shots, name + "-tab", window)
         if close_keys:
             keys(window, *close_keys)
             if not wait_gone(window):
