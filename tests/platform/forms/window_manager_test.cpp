@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -215,6 +216,33 @@ TEST_F(WindowManagerTest, DialogsOpenedFromAFormThatStaysOnTopComeAboveIt) {
     c.open();
     EXPECT_GT(dialog_at, top_at);
   }
+}
+
+// A message box with a short text is made as wide as its title with the frame's buttons beside
+// it (the window manager's icon, minimise, maximise and close, each about as wide as the title
+// bar is high), so that the title is not cut short.
+TEST_F(WindowManagerTest, AMessageBoxIsAtLeastAsWideAsItsTitleWithTheFramesButtons) {
+  const std::string title = "Wavorine Demo: a title much longer than the text";
+  int width = 0, title_width = 0, bar_height = 0;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible()) return;
+    std::vector<unsigned long> extents = XProperty(XWindowOf(box), "_NET_FRAME_EXTENTS");
+    if (extents.size() < 4 && clock.elapsed() < 5000) return;  // not framed yet
+    extents.resize(4);
+    watch.stop();
+    width = box->width();
+    title_width = QFontMetrics(box->font()).horizontalAdvance(QString::fromStdString(title));
+    bar_height = int(extents[2]);
+    box->close();
+  });
+  watch.start(20);
+  Application->MessageBox("Ok?", title, MB_OK);
+  ASSERT_GT(bar_height, 0);
+  EXPECT_GE(width, title_width + 4 * bar_height);
 }
 
 // Alt with the caption's accelerator, typed on the X server's keyboard, presses the control:
