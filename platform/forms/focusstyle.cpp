@@ -18,10 +18,17 @@ class TFocusStyle : public QProxyStyle {
       return;
     }
     if (Element == PE_PanelButtonCommand && (Option->state & State_HasFocus)) {
-      // The dotted frame marks the focus; the face stays as it is without it.
-      QStyleOption plain(*Option);
-      plain.state &= ~State_HasFocus;
-      QProxyStyle::drawPrimitive(Element, &plain, Painter, Widget);
+      // The dotted frame marks the focus; the face stays as it is without it (a button's face
+      // also shows whether it is the default one).
+      if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(Option)) {
+        QStyleOptionButton plain(*button);
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawPrimitive(Element, &plain, Painter, Widget);
+      } else {
+        QStyleOption plain(*Option);
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawPrimitive(Element, &plain, Painter, Widget);
+      }
       return;
     }
     QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);

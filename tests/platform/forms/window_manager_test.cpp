@@ -1,7 +1,7 @@
 // Forms on a real X server with a window manager (openbox): maximising and restoring, the
-// frame hints of each border style, dialogs over a form that stays on top, and Alt with a
-// caption's accelerator pressed on the real keyboard (xdotool). Run through tests/x_session.sh
-// --openbox.
+// frame hints of each border style, dialogs over a form that stays on top, a message box as wide
+// as its title, the default button's look, and Alt with a caption's accelerator pressed on the
+// real keyboard (xdotool). Run through tests/x_session.sh --openbox.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -243,6 +244,30 @@ TEST_F(WindowManagerTest, AMessageBoxIsAtLeastAsWideAsItsTitleWithTheFramesButto
   Application->MessageBox("Ok?", title, MB_OK);
   ASSERT_GT(bar_height, 0);
   EXPECT_GE(width, title_width + 4 * bar_height);
+}
+
+// The default button looks the default one whether or not it has the focus (until the keyboard
+// moves the focus, which adds a dotted frame); the face of a plain button differs.
+TEST_F(WindowManagerTest, TheDefaultButtonKeepsItsLookWithTheFocus) {
+  TForm* f = NewForm(300, 100);
+  auto* plain = new TButton(f);
+  plain->SetParent(f);
+  plain->SetBounds(10, 10, 80, 25);
+  plain->SetCaption("Nein");
+  auto* ende = new TButton(f);
+  ende->SetParent(f);
+  ende->SetBounds(110, 10, 80, 25);
+  ende->SetCaption("Nein");
+  ende->SetDefault(true);
+  f->Show();
+  ASSERT_TRUE(WaitFor([&] { return f->Active(); }));
+  const auto look = [](TButton* b) { return qtwindows::WidgetOf(b)->grab().toImage(); };
+  plain->SetFocus();
+  const QImage unfocused = look(ende);
+  ende->SetFocus();
+  ASSERT_TRUE(ende->Focused());
+  EXPECT_EQ(look(ende), unfocused);
+  EXPECT_NE(look(plain), unfocused);
 }
 
 // Alt with the caption's accelerator, typed on the X server's keyboard, presses the control:
