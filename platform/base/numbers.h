@@ -6,6 +6,19 @@
 // Nearest integer, halves to the even neighbour. NaN gives 0; values beyond the 64-bit range
 // saturate (the original raised an error; callers here never want a trap).
 int64_t Round(long double X);
+// The same for a double, the common case, in a few instructions: below 2^52 a double splits
+// exactly into its whole part and the rest, whatever the rounding mode.
+inline int64_t Round(double X) {
+  if (!(X > -0x1p52 && X < 0x1p52)) return Round(static_cast<long double>(X));  // NaN too
+  int64_t whole = static_cast<int64_t>(X);
+  const double rest = X - static_cast<double>(whole);
+  if (rest > 0.5 || (rest == 0.5 && (whole & 1) != 0)) {
+    ++whole;
+  } else if (rest < -0.5 || (rest == -0.5 && (whole & 1) != 0)) {
+    --whole;
+  }
+  return whole;
+}
 
 // Towards zero, saturating like Round.
 int64_t Trunc(long double X);

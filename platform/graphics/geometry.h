@@ -25,19 +25,55 @@ inline TRect Bounds(int Left, int Top, int Width, int Height) {
   return {Left, Top, Left + Width, Top + Height};
 }
 
+// Small enough to be inline: drawing calls them several times a shape.
+
 // True when p lies in [Left, Right) x [Top, Bottom).
-bool PtInRect(const TRect& R, TPoint P);
+inline bool PtInRect(const TRect& R, TPoint P) {
+  return P.X >= R.Left && P.X < R.Right && P.Y >= R.Top && P.Y < R.Bottom;
+}
 // True when the rectangle holds no pixel (Right <= Left or Bottom <= Top).
-bool IsRectEmpty(const TRect& R);
+inline bool IsRectEmpty(const TRect& R) { return R.Right <= R.Left || R.Bottom <= R.Top; }
 // Grows r by dx, dy on every side (shrinks for negative values).
-void InflateRect(TRect& R, int Dx, int Dy);
-void OffsetRect(TRect& R, int Dx, int Dy);
+inline void InflateRect(TRect& R, int Dx, int Dy) {
+  R.Left -= Dx;
+  R.Top -= Dy;
+  R.Right += Dx;
+  R.Bottom += Dy;
+}
+inline void OffsetRect(TRect& R, int Dx, int Dy) {
+  R.Left += Dx;
+  R.Right += Dx;
+  R.Top += Dy;
+  R.Bottom += Dy;
+}
 // dst := the common part of a and b; false (and dst all zero) when they do not overlap.
-bool IntersectRect(TRect& Dst, const TRect& A, const TRect& B);
+inline bool IntersectRect(TRect& Dst, const TRect& A, const TRect& B) {
+  const TRect r{A.Left > B.Left ? A.Left : B.Left, A.Top > B.Top ? A.Top : B.Top,
+                A.Right < B.Right ? A.Right : B.Right, A.Bottom < B.Bottom ? A.Bottom : B.Bottom};
+  if (IsRectEmpty(r)) {
+    Dst = TRect{};
+    return false;
+  }
+  Dst = r;
+  return true;
+}
 // dst := the smallest rectangle holding both; empty rectangles are ignored.
-bool UnionRect(TRect& Dst, const TRect& A, const TRect& B);
+inline bool UnionRect(TRect& Dst, const TRect& A, const TRect& B) {
+  if (IsRectEmpty(A)) {
+    Dst = IsRectEmpty(B) ? TRect{} : B;
+  } else if (IsRectEmpty(B)) {
+    Dst = A;
+  } else {
+    Dst = TRect{A.Left < B.Left ? A.Left : B.Left, A.Top < B.Top ? A.Top : B.Top,
+                A.Right > B.Right ? A.Right : B.Right, A.Bottom > B.Bottom ? A.Bottom : B.Bottom};
+  }
+  return !IsRectEmpty(Dst);
+}
 // The same rectangle with Left <= Right and Top <= Bottom.
-TRect NormalizeRect(const TRect& R);
+inline TRect NormalizeRect(const TRect& R) {
+  return TRect{R.Left < R.Right ? R.Left : R.Right, R.Top < R.Bottom ? R.Top : R.Bottom,
+               R.Left < R.Right ? R.Right : R.Left, R.Top < R.Bottom ? R.Bottom : R.Top};
+}
 
 struct TSize {
   int cx = 0;

@@ -27,12 +27,22 @@ TEST(Round, HalvesGoToTheEvenNeighbour) {
       {0x1p62L + 0.5L, 4611686018427387904},
       {-0x1p62L + 0.5L, -4611686018427387904},
       {-0x1p62L - 1.5L, -4611686018427387906},
+      // Halves about 2^52, where a double can no longer hold them.
+      {0x1p52L - 0.5L, 4503599627370496},
+      {0x1p52L - 1.5L, 4503599627370494},
+      {-0x1p52L + 0.5L, -4503599627370496},
+      {0x1p53L, 9007199254740992},
   };
-  // The same whatever the rounding mode.
+  // The same whatever the rounding mode, and for a double where it holds the value.
   for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
     std::fesetround(mode);
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
       EXPECT_EQ(Round(c.in), c.out) << static_cast<double>(c.in) << " mode " << mode;
+      const double in = static_cast<double>(c.in);
+      if (static_cast<long double>(in) == c.in) {
+        EXPECT_EQ(Round(in), c.out) << in << " mode " << mode << " (double)";
+      }
+    }
   }
   std::fesetround(FE_TONEAREST);
 }
@@ -40,6 +50,9 @@ TEST(Round, HalvesGoToTheEvenNeighbour) {
 TEST(Round, NaNAndHugeValuesDoNotTrap) {
   EXPECT_EQ(Round(NAN), 0);
   EXPECT_EQ(Round(1e30L), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(Round(1e30), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(Round(-HUGE_VAL), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(Round(std::nan("")), 0);
   EXPECT_EQ(Trunc(-1e30L), std::numeric_limits<int64_t>::min());
   EXPECT_EQ(Trunc(-2.9L), -2);
   EXPECT_EQ(Trunc(2.9L), 2);
