@@ -11,8 +11,9 @@
 //
 // Every measure and its pixel copy are timed in alternating batches (an update, floor and copy
 // batch in turn, again and again), so load elsewhere on the machine hits them alike; each figure
-// is the median over the rounds of the ratio within one round. A batch is long enough to resolve
-// even the smallest control's copy.
+// is the median over the rounds of the ratio within one round, over at least half a second of
+// rounds. A batch is long enough to resolve even the smallest control's copy; the copy's buffers
+// start on cache lines, where it runs fastest.
 //
 // The 120-degree meter's update is also set against Qwt's dial's at the same size, which runs in
 // a program of its own (bench_qwtdial), in batches alternating with the meter's (x_qwtdial).
@@ -29,9 +30,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,8 +49,11 @@ namespace {
 // Calls of one measure in a batch, and of the pixel copy, whose batch has to last long enough
 // to resolve for the smallest control as well.
 constexpr int kRounds = 100, kCopyRounds = 1000;
-// Rounds of alternating batches each figure is the median over.
+// Rounds of alternating batches each figure is the median over: at least this many, and more
+// until the rounds of one measure have taken kMeasureSeconds, so that small controls, whose
+// update is a few percent of its floor, get enough rounds for the median to hold still.
 constexpr int kBatches = 21;
+constexpr double kMeasureSeconds = 0.5;
 
 // Seconds per call of Body, timed over Rounds calls.
 template <class F>
@@ -57,24 +63,43 @@ double TimeBatch(int Rounds, F& Body) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / Rounds;
 }
 
+double Since(std::chrono::steady_clock::time_point Start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+}
+
 double Median(std::vector<double> Values) {
   std::sort(Values.begin(), Values.end());
   return Values[Values.size() / 2];
 }
 
 // One memcpy of the pixels of a Width x Height control, as the calls of a copy batch.
+// Both buffers start on a cache line: a copy between buffers of different alignments within
+// their lines takes up to 1.4 times as long, and the heap's blocks fall either way depending on
+// what was allocated before.
 class PixelCopy {
  public:
-  PixelCopy(int Width, int Height) : from(size_t(Width) * Height * 4, 1), to(from.size()) {}
+  PixelCopy(int Width, int Height)
+      : FBytes(size_t(Width) * Height * 4), FFrom(Lines(FBytes)), FTo(Lines(FBytes)) {
+    std::memset(FFrom.get(), 1, FBytes);
+    std::memset(FTo.get(), 0, FBytes);
+  }
   void operator()() {
-    std::memcpy(to.data(), from.data(), from.size());
-    benchmark::DoNotOptimize(to.data());
+    std::memcpy(FTo.get(), FFrom.get(), FBytes);
+    benchmark::DoNotOptimize(FTo.get());
     benchmark::ClobberMemory();
   }
   double BatchSeconds() { return TimeBatch(kCopyRounds, *this); }
 
  private:
-  std::vector<char> from, to;
+  struct Free {
+    void operator()(char* P) const { std::free(P); }
+  };
+  static std::unique_ptr<char, Free> Lines(size_t Bytes) {
+    return std::unique_ptr<char, Free>(
+        static_cast<char*>(std::aligned_alloc(64, (Bytes + 63) & ~size_t(63))));
+  }
+  size_t FBytes;
+  std::unique_ptr<char, Free> FFrom, FTo;
 };
 
 // The floor of an update: a control that only hands a rectangle of its unchanged pixels to the
@@ -154,9 +179,10 @@ void RegisterMeter(const std::string& Name, int Width, int Height,
     Stage<T> stage(Width, Height);
     MakeDamped(*stage.control);
     Application->ProcessMessages();
-    // Each update's area is kept, and the floor hands the same areas over in the same order.
+    // Each update's area is kept, and the floor hands the areas of the last batch of updates
+    // over in the same order.
     bool high = false;
-    std::vector<TRect> areas;
+    std::vector<TRect> areas, handed;
     auto update = [&] {
       high = !high;
       stage.changed = TRect{};
@@ -165,24 +191,34 @@ void RegisterMeter(const std::string& Name, int Width, int Height,
       areas.push_back(stage.changed);
     };
     size_t next = 0;
-    // Each batch of the floor follows one of updates as long: it finds every area there.
     auto floor = [&] {
+      if (next == handed.size()) next = 0;
       stage.floor_changed = TRect{};
-      stage.floor->HandOver(areas[next++]);
+      stage.floor->HandOver(handed[next++]);
       Application->ProcessMessages();
     };
     for (auto _ : state) update();
-    // Update, floor and copy in alternating batches. What the update adds is the median of each
-    // round's difference to the floor: for a small control the floor is nearly all of the
-    // update, and differences of separately taken medians swing with the load by more than the
-    // control's own cost.
+    handed = areas;
+    // Update, floor and copy in alternating batches, the update and the floor in turns first.
+    // What the update adds is the median of each round's difference to the floor: for a small
+    // control the floor is nearly all of the update, and differences of separately taken medians
+    // swing with the load by more than the control's own cost.
     PixelCopy copy(Width, Height);
     std::vector<double> updates, floors, above, copies;
-    for (int b = 0; b < kBatches; ++b) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int b = 0; b < kBatches || Since(start) < kMeasureSeconds; ++b) {
       areas.clear();
+      double u = 0, f = 0;
+      if (b % 2 == 0) {
+        u = TimeBatch(kRounds, update);
+        handed.swap(areas);
+        f = TimeBatch(kRounds, floor);
+      } else {
+        f = TimeBatch(kRounds, floor);
+        u = TimeBatch(kRounds, update);
+        handed.swap(areas);
+      }
       next = 0;
-      const double u = TimeBatch(kRounds, update);
-      const double f = TimeBatch(kRounds, floor);
       const double c = copy.BatchSeconds();
       updates.push_back(u / c);
       floors.push_back(f / c);
@@ -317,13 +353,8 @@ void BM_Meter120AgainstQwtDial(benchmark::State& state) {
 BENCHMARK(BM_Meter120AgainstQwtDial)->UseRealTime();
 
 void BM_Memcpy(benchmark::State& state) {
-  const size_t bytes = size_t(state.range(0)) * state.range(1) * 4;
-  std::vector<char> from(bytes, 1), to(bytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
+  PixelCopy copy(int(state.range(0)), int(state.range(1)));
+  for (auto _ : state) copy();
 }
 BENCHMARK(BM_Memcpy)->Args({250, 113})->UseRealTime();
 

@@ -110,10 +110,15 @@ class TDialStage {
 void BM_QwtDialUpdate(benchmark::State& state) {
   TDialStage stage;
   auto update = [&] { stage.Update(); };
-  std::vector<char> from(size_t(kWidth) * kHeight * 4, 1), to(from.size());
+  // Both buffers on a cache line, as meters_bench.cpp's.
+  const size_t bytes = size_t(kWidth) * kHeight * 4;
+  char* const from = static_cast<char*>(std::aligned_alloc(64, bytes));
+  char* const to = static_cast<char*>(std::aligned_alloc(64, bytes));
+  std::memset(from, 1, bytes);
+  std::memset(to, 0, bytes);
   auto copy = [&] {
-    std::memcpy(to.data(), from.data(), from.size());
-    benchmark::DoNotOptimize(to.data());
+    std::memcpy(to, from, bytes);
+    benchmark::DoNotOptimize(to);
     benchmark::ClobberMemory();
   };
   for (auto _ : state) update();
@@ -126,6 +131,8 @@ void BM_QwtDialUpdate(benchmark::State& state) {
   }
   state.counters["x_memcpy"] = Median(updates);
   state.counters["memcpy_ns"] = Median(copies) * 1e9;
+  std::free(from);
+  std::free(to);
 }
 BENCHMARK(BM_QwtDialUpdate)->UseRealTime();
 
