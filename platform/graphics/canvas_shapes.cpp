@@ -638,15 +638,28 @@ void AxisChain(std::span<const TPoint> Points, uint32_t* Corner, ptrdiff_t Strid
                int Top, uint32_t Pixel) {
   TPoint a = Points[0];
   for (size_t i = 1; i < Points.size(); ++i) {
-    const TPoint b = Points[i];
+    TPoint b = Points[i];
     if (a.Y == b.Y) {
       // From a toward b, b left out.
       const int from = a.X < b.X ? a.X : b.X + 1, to = a.X < b.X ? b.X : a.X + 1;
       if (from < to) FillPixels(Corner + (a.Y - Top) * Stride + (from - Left), to - from, Pixel);
     } else if (a.X == b.X) {
-      const int from = a.Y < b.Y ? a.Y : b.Y + 1, to = a.Y < b.Y ? b.Y : a.Y + 1;
-      uint32_t* p = Corner + (from - Top) * Stride + (a.X - Left);
-      for (int y = from; y < to; ++y, p += Stride) *p = Pixel;
+      // Lines up and down one column (a trace's level changes) are written as one: every pixel
+      // between the lowest and the highest point before the last, and on toward the last, which
+      // is left out. Each pixel of a column is a line of the surface, so writing it once counts.
+      int low = a.Y, high = a.Y;
+      while (i + 1 < Points.size() && Points[i + 1].X == a.X && Points[i + 1].Y != b.Y) {
+        low = std::min(low, b.Y);
+        high = std::max(high, b.Y);
+        b = Points[++i];
+      }
+      if (b.Y > high) {
+        high = b.Y - 1;
+      } else if (b.Y < low) {
+        low = b.Y + 1;
+      }
+      uint32_t* p = Corner + (low - Top) * Stride + (a.X - Left);
+      for (int y = low; y <= high; ++y, p += Stride) *p = Pixel;
     } else {
       raster::ThinLine(a, b, false,
                        [=](int X, int Y) { Corner[(Y - Top) * Stride + (X - Left)] = Pixel; });

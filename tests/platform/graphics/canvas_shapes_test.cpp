@@ -421,6 +421,14 @@ TEST(AxisChains, GiveThePixelsOfAThinSolidPolyline) {
       {"runs and steps", {{2, 3}, {9, 3}, {9, 8}, {15, 8}, {15, 1}, {30, 1}}, {}},
       {"against the axes", {{30, 10}, {20, 10}, {20, 2}, {5, 2}, {5, 12}}, {}},
       {"back on itself", {{4, 5}, {4, 9}, {4, 5}, {4, 9}, {12, 9}, {7, 9}}, {}},
+      // Up and down one column, as a trace's level changes are drawn: ending inside what the
+      // column covers, beyond it at either end (that last point left out), after a step of no
+      // length, and at the end of the chain.
+      {"up and down a column", {{2, 10}, {6, 10}, {6, 4}, {6, 10}, {6, 4}, {12, 4}}, {}},
+      {"down a column past its top", {{3, 12}, {3, 5}, {3, 9}, {3, 2}, {3, 3}, {9, 3}}, {}},
+      {"up a column past its bottom", {{8, 6}, {8, 2}, {8, 14}, {20, 14}}, {}},
+      {"a column with a step of no length", {{7, 2}, {7, 9}, {7, 9}, {7, 4}, {11, 4}}, {}},
+      {"a column at the end", {{5, 3}, {5, 10}, {5, 6}, {5, 13}}, {}},
       {"of no length", {{6, 6}, {6, 6}, {6, 6}, {10, 6}}, {}},
       {"slanted", {{1, 1}, {8, 4}, {8, 10}, {2, 13}}, {}},
       {"through two clip parts", {{0, 7}, {39, 7}, {39, 2}, {3, 2}, {3, 13}}, {10, 0, 14, 16}},
