@@ -43,6 +43,7 @@
 #include "library/instruments/instrund/instrund.h"
 #include "platform/forms/forms.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/surface_access.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ class TFloorControl : public TCustomControl {
   }
   void HandOver(const TRect& Area) {
     TCanvas& c = *Canvas();
-    if (c.OnPixelsChanged) c.OnPixelsChanged(&c, Area);
+    if (const TPixelsChanged& notice = SurfaceAccess::OnPixelsChanged(c)) notice(&c, Area);
   }
 
  protected:
@@ -146,10 +147,11 @@ struct Stage {
     Watch(*floor->Canvas(), floor_changed);
   }
   static void Watch(TCanvas& Canvas, TRect& Changed) {
-    Canvas.OnPixelsChanged = [&Changed, inner = Canvas.OnPixelsChanged](TCanvas* C,
-                                                                        const TRect& Area) {
+    TPixelsChanged& notice = SurfaceAccess::OnPixelsChanged(Canvas);
+    notice = [&Changed, inner = notice](TCanvas* C, const TRect& Area) {
       TRect own = Area;
-      OffsetRect(own, -C->Origin().X, -C->Origin().Y);
+      const TPoint origin = SurfaceAccess::Origin(*C);
+      OffsetRect(own, -origin.X, -origin.Y);
       if (IsRectEmpty(Changed))
         Changed = own;
       else

@@ -13,6 +13,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/qtglue.h"
 #include "platform/forms/window.h"
+#include "platform/graphics/surface_access.h"
 
 namespace forms_internal {
 
@@ -82,7 +83,7 @@ void ControlWidget::paintEvent(QPaintEvent* E) {
     painter.fillRect(area, QtColor(FControl->Color()));
     return;
   }
-  TSurface s = image->Surface();
+  TSurface s = SurfaceAccess::Surface(*image);
   QImage view(reinterpret_cast<const uchar*>(s.Bits), s.Width, s.Height, s.Stride * 4,
               QImage::Format_RGB32);
   painter.drawImage(area, view, area.translated(-o));

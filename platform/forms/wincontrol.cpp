@@ -6,6 +6,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/qtglue.h"
 #include "platform/forms/window.h"
+#include "platform/graphics/surface_access.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ void TWinControl::DestroyHandle() {
   DropScrollBars();
   if (auto* own = dynamic_cast<forms_internal::ControlWidget*>(w)) own->Detach();
   delete w;
-  if (FWindow->canvas) FWindow->canvas->SetSurface(TSurface{});
+  if (FWindow->canvas) SurfaceAccess::Attach(*FWindow->canvas, TSurface{});
   FWindow->image.reset();
   ++FWindow->stamp;
 }
@@ -261,7 +262,7 @@ void TWinControl::EnableSurface() {
   if (FWindow->surface) return;
   FWindow->surface = true;
   FWindow->canvas = std::make_unique<TCanvas>();
-  FWindow->canvas->OnPixelsChanged = [this](TCanvas*, const TRect& area) {
+  SurfaceAccess::OnPixelsChanged(*FWindow->canvas) = [this](TCanvas*, const TRect& area) {
     if (!FWindow->in_paint) forms_internal::NoteChanged(this, area);
   };
   ResizeSurface();
@@ -281,7 +282,7 @@ void TWinControl::ResizeSurface() {
   image.Canvas()->Brush()->SetColor(Color());
   image.SetSize(w, h);
   ++FWindow->stamp;
-  FWindow->canvas->SetSurface(image.Surface());
+  SurfaceAccess::Attach(*FWindow->canvas, SurfaceAccess::Surface(image));
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -585,7 +586,7 @@ TCanvas* TCustomControl::Canvas() const { return SurfaceCanvas(); }
 
 TGraphicControl::TGraphicControl(TComponent* AOwner)
     : TControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {
-  FCanvas->OnPixelsChanged = [this](TCanvas*, const TRect& area) {
+  SurfaceAccess::OnPixelsChanged(*FCanvas) = [this](TCanvas*, const TRect& area) {
     TWinControl* parent = Parent();
     if (parent == nullptr || parent->FWindow->in_paint) return;
     forms_internal::NoteChanged(parent, area);
@@ -602,9 +603,10 @@ void TGraphicControl::BindCanvas() const {
   if (now == FBinding) return;
   FBinding = now;
   if (image == nullptr || Width() == 0 || Height() == 0) {
-    FCanvas->SetSurface(TSurface{});
+    SurfaceAccess::Attach(*FCanvas, TSurface{});
   } else {
-    FCanvas->SetSurface(image->Surface(), TPoint{Left(), Top()}, Rect(0, 0, Width(), Height()));
+    SurfaceAccess::Attach(*FCanvas, SurfaceAccess::Surface(*image), TPoint{Left(), Top()},
+                          Rect(0, 0, Width(), Height()));
   }
 }
 

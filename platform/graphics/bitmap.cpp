@@ -9,6 +9,7 @@
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/canvas_painter.h"
 #include "platform/graphics/graphics_error.h"
+#include "platform/graphics/surface_access.h"
 
 TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()) {}
 
@@ -18,7 +19,7 @@ void TBitmap::Changed() {
   if (OnChange) OnChange(this);
 }
 
-void TBitmap::AttachCanvas() { FCanvas->SetSurface(Surface()); }
+void TBitmap::AttachCanvas() { SurfaceAccess::Attach(*FCanvas, Surface()); }
 
 TSurface TBitmap::Surface() const {
   if (Empty()) return TSurface{};

@@ -59,12 +59,13 @@ class TBitmap : public TObject {
   // Row y, Width() pixels of 0xFFRRGGBB; nullptr outside.
   uint32_t* ScanLine(int Y);
   const uint32_t* ScanLine(int Y) const;
-  TSurface Surface() const;
 
   // Fired after the size, the content as a whole (load, assign) or the transparency changed.
   TNotifyEvent OnChange;
 
  private:
+  friend struct SurfaceAccess;
+  TSurface Surface() const;
   void Changed();
   void AttachCanvas();
   void Replace(int Width, int Height, std::vector<uint32_t>&& Pixels);

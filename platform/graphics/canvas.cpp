@@ -63,7 +63,7 @@ void TCanvas::UpdateDeviceClip() {
 }
 
 void TCanvas::Changed(const TRect& DeviceArea) {
-  if (OnPixelsChanged) OnPixelsChanged(this, DeviceArea);
+  if (FOnPixelsChanged) FOnPixelsChanged(this, DeviceArea);
 }
 
 TRect TCanvas::ClipRect() const {

@@ -28,16 +28,22 @@
 #include "platform/graphics/region.h"
 
 class TBitmap;
+class TCanvas;
 struct TLogPalette;
 
 // Pixels the canvas draws on, owned by someone else: rows top-down, Stride pixels apart, each pixel
-// 0xFFRRGGBB (the layout of a 32-bit RGB QImage and of a 32-bit bitmap scan line).
+// 0xFFRRGGBB (the layout of a 32-bit RGB QImage and of a 32-bit bitmap scan line). Which surface
+// a canvas draws on, and the notices of what it changed there, are the platform's own
+// (platform/graphics/surface_access.h): the library and the programs draw through the canvas.
 struct TSurface {
   uint32_t* Bits = nullptr;
   int Width = 0;
   int Height = 0;
   int Stride = 0;
 };
+
+// Told the area (in surface coordinates, already clipped) a drawing call may have changed.
+using TPixelsChanged = std::function<void(TCanvas* Sender, const TRect& Area)>;
 
 // Raster operations of BitBlt: the result bit for (pattern, source, destination) = bit
 // (P*4 + S*2 + D) of the operation's third byte. The pattern is the canvas's brush colour.
@@ -92,17 +98,6 @@ class TCanvas : public TObject {
   ~TCanvas() override;
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
-
-  // --- Where the pixels go (for the owner of the pixels) ---
-  // Points the canvas at a surface. Logical (0, 0) lies at `origin` on the surface; nothing is
-  // drawn outside `bounds` (logical coordinates; an empty TRect means the whole surface). The
-  // surface must outlive its use by the canvas; call again after the owner reallocates it.
-  void SetSurface(const TSurface& Surface, TPoint Origin = {}, TRect Bounds = {});
-  const TSurface& Surface() const { return FSurface; }
-  TPoint Origin() const { return FOrigin; }
-  // Called after every drawing call that may have changed pixels, with the changed area in
-  // surface coordinates (already clipped).
-  std::function<void(TCanvas* Sender, const TRect& Area)> OnPixelsChanged;
 
   // --- Drawing state ---
   TPen* Pen() { return FPen.get(); }
@@ -193,6 +188,8 @@ class TCanvas : public TObject {
 
  private:
   friend class CanvasPainter;
+  friend struct SurfaceAccess;
+  void SetSurface(const TSurface& Surface, TPoint Origin, TRect Bounds);
   void UpdateDeviceClip();
   // Turns "no clip" into a clip region of everything drawable now, ready to be narrowed.
   void ClipToRegion();
@@ -206,6 +203,7 @@ class TCanvas : public TObject {
   TSurface FSurface;
   TPoint FOrigin;
   TRect FBounds;  // logical; empty = whole surface
+  TPixelsChanged FOnPixelsChanged;
   bool FHasClip = false;
   TRegion FClip;                   // logical, when FHasClip
   std::vector<TRect> FDeviceClip;  // surface coordinates, disjoint, non-empty

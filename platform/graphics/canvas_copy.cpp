@@ -15,6 +15,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/canvas_painter.h"
+#include "platform/graphics/surface_access.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ void CopyFrom(TCanvas& Canvas, const TSurface& Surface, TPoint Origin, CopyJob J
   CanvasPainter painter(Canvas);
   if (painter.Empty()) return;
   const TRect src_box = NormalizeRect(Job.sourceRect);
-  const Source source(Surface, Origin, Canvas.Surface(), src_box);
+  const Source source(Surface, Origin, SurfaceAccess::Surface(Canvas), src_box);
   RunCopy(painter, &source, Job);
 }
 
@@ -286,7 +287,7 @@ void TCanvas::StretchDraw(const TRect& R, const TBitmap* Bitmap) {
   job.rop = FCopyMode;
   job.pattern = ToPixel(FBrush->Color());
   if (Bitmap->Transparent()) job.skipColor = ToPixel(Bitmap->TransparentColor()) & 0xFFFFFF;
-  CopyFrom(*this, Bitmap->Surface(), {}, job);
+  CopyFrom(*this, SurfaceAccess::Surface(*Bitmap), {}, job);
 }
 
 void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& SourceRect) {
@@ -334,7 +335,7 @@ void TCanvas::BrushCopy(const TRect& Dest, const TBitmap* Bitmap, const TRect& S
   job.sourceRect = SourceRect;
   job.replaceColor = ToPixel(Color) & 0xFFFFFF;
   job.replaceWith = ToPixel(FBrush->Color());
-  CopyFrom(*this, Bitmap->Surface(), {}, job);
+  CopyFrom(*this, SurfaceAccess::Surface(*Bitmap), {}, job);
 }
 
 void TCanvas::BitBlt(int X, int Y, int Width, int Height, const TCanvas* Source, int Sx, int Sy,
@@ -357,5 +358,5 @@ void TCanvas::StretchBlt(const TRect& Dest, const TCanvas* Source, const TRect& 
     return;
   }
   if (!Source) return;
-  CopyFrom(*this, Source->Surface(), Source->Origin(), job);
+  CopyFrom(*this, Source->FSurface, Source->FOrigin, job);
 }

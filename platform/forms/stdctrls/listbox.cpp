@@ -12,6 +12,7 @@
 #include "platform/forms/stdctrls/stdctrls.h"
 #include "platform/forms/stdctrls/wrapped.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/surface_access.h"
 
 namespace {
 
@@ -30,14 +31,14 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
     item.SetSize(q.width(), q.height());
     TCanvas* canvas = FList->Canvas();
     const TRect rect = Bounds(q.x(), q.y(), q.width(), q.height());
-    canvas->SetSurface(item.Surface(), TPoint{-q.x(), -q.y()}, rect);
+    SurfaceAccess::Attach(*canvas, SurfaceAccess::Surface(item), TPoint{-q.x(), -q.y()}, rect);
     TOwnerDrawState state;
     if (Option.state & QStyle::State_Selected) state += odSelected;
     if (Option.state & QStyle::State_HasFocus) state += odFocused;
     if (!(Option.state & QStyle::State_Enabled)) state += odDisabled;
     DispatchGuarded([&] { FList->DrawItemAt(Index.row(), rect, state); });
-    canvas->SetSurface(TSurface{});
-    const TSurface s = item.Surface();
+    SurfaceAccess::Attach(*canvas, TSurface{});
+    const TSurface s = SurfaceAccess::Surface(item);
     const QImage view(reinterpret_cast<const uchar*>(s.Bits), s.Width, s.Height, s.Stride * 4,
                       QImage::Format_RGB32);
     Painter->drawImage(q.topLeft(), view);

@@ -20,6 +20,7 @@
 #include "platform/forms/stdctrls/wrapped.h"
 #include "platform/forms/window.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/surface_access.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TPrinter::TPrinter() {
   QPrinter& p = FState->printer;
   p.setPageSize(QPageSize(QPageSize::A4));
   p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-  FState->page.Canvas()->OnPixelsChanged = [this](TCanvas*, const TRect& area) {
+  SurfaceAccess::OnPixelsChanged(*FState->page.Canvas()) = [this](TCanvas*, const TRect& area) {
     UnionRect(FState->inked, FState->inked, area);
   };
   ClearPage();
@@ -188,7 +189,7 @@ void TPrinter::SendPage() {
   QPoint at;
   QImage part;
   if (!IsRectEmpty(s.inked)) {
-    const TSurface f = s.page.Surface();
+    const TSurface f = SurfaceAccess::Surface(s.page);
     const QImage view(reinterpret_cast<const uchar*>(f.Bits), f.Width, f.Height, f.Stride * 4,
                       QImage::Format_RGB32);
     part = view.copy(s.inked.Left, s.inked.Top, s.inked.Width(), s.inked.Height());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/surface_access.h"
 #include "tests/platform/graphics/pixel_grid.h"
 
 namespace {
@@ -174,7 +175,9 @@ TEST(Copy, MoveRectGivesWhatACopyOfTheOldPixelsGives) {
   TBitmap b;
   MakeWhite(b, 40, 20);
   std::vector<TRect> changed;
-  b.Canvas()->OnPixelsChanged = [&](TCanvas*, const TRect& area) { changed.push_back(area); };
+  SurfaceAccess::OnPixelsChanged(*b.Canvas()) = [&](TCanvas*, const TRect& area) {
+    changed.push_back(area);
+  };
   b.Canvas()->MoveRect({5, 5, 15, 10}, 3, -2);
   EXPECT_EQ(changed, std::vector<TRect>{Rect(8, 3, 18, 8)});
 }

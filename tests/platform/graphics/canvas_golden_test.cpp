@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/surface_access.h"
 #include "tests/scene_dice.h"
 
 namespace {
@@ -23,9 +24,9 @@ using scene::Fingerprint;
 // over later still count.
 struct Recorder {
   explicit Recorder(TCanvas& canvas) {
-    canvas.OnPixelsChanged = [this](TCanvas* c, const TRect& a) {
+    SurfaceAccess::OnPixelsChanged(canvas) = [this](TCanvas* c, const TRect& a) {
       for (int v : {a.Left, a.Top, a.Right, a.Bottom}) areas.Add(static_cast<uint32_t>(v));
-      const TSurface& s = c->Surface();
+      const TSurface& s = SurfaceAccess::Surface(*c);
       for (int y = a.Top; y < a.Bottom; ++y) {
         for (int x = a.Left; x < a.Right; ++x)
           areas.Add(s.Bits[static_cast<size_t>(y) * s.Stride + x]);
@@ -220,10 +221,10 @@ struct Scene {
 uint64_t OnBitmap(int w, int h, uint32_t seed, const std::function<void(TCanvas&)>& paint) {
   TBitmap bmp;
   bmp.SetSize(w, h);
-  Noise(bmp.Surface(), seed);
+  Noise(SurfaceAccess::Surface(bmp), seed);
   Recorder recorder(*bmp.Canvas());
   paint(*bmp.Canvas());
-  return Finish(bmp.Surface(), recorder);
+  return Finish(SurfaceAccess::Surface(bmp), recorder);
 }
 
 uint64_t OddShapesEveryPenAndMode() {
@@ -253,7 +254,7 @@ uint64_t Copies(bool clipped) {
     }
     TBitmap src;
     src.SetSize(23, 17);
-    Noise(src.Surface(), 6);
+    Noise(SurfaceAccess::Surface(src), 6);
     for (int x = 0; x < 23; x += 3) src.Canvas()->SetPixels(x, 16, clRed);
     const TRect dests[] = {{0, 0, 23, 17},   {-5, -7, 18, 10}, {70, 50, 93, 67}, {10, 10, 50, 30},
                            {40, 40, 30, 35}, {5, 30, 12, 33},  {60, 0, 20, 20},  {1, 1, 1, 9}};
@@ -359,7 +360,7 @@ uint64_t ForeignSurface() {
   TSurface s{pixels.data(), 91, 59, 97};
   Noise(s, 9);
   TCanvas c;
-  c.SetSurface(s, {13, -7}, {-10, 0, 70, 60});
+  SurfaceAccess::Attach(c, s, {13, -7}, {-10, 0, 70, 60});
   Recorder recorder(c);
   RandomShapes(c, 21, 400, 80, 60, true);
   c.SelectClipRect({-5, 10, 50, 40});
@@ -373,7 +374,7 @@ uint64_t TextsOnForeignSurface() {
   TSurface s{pixels.data(), 99, 71, 103};
   Noise(s, 10);
   TCanvas c;
-  c.SetSurface(s, {-9, 6}, {5, -4, 95, 60});
+  SurfaceAccess::Attach(c, s, {-9, 6}, {5, -4, 95, 60});
   Recorder recorder(c);
   RandomTexts(c, 31, 150, 100, 70);
   c.SelectClipRect({12, 3, 80, 50});

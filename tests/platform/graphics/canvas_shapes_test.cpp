@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/surface_access.h"
 #include "tests/platform/graphics/pixel_grid.h"
 
 namespace {
@@ -449,7 +450,9 @@ TEST(AxisChains, GiveThePixelsOfAThinSolidPolyline) {
     a.Pen()->SetStyle(psDot);
     a.Pen()->SetMode(pmXor);
     TRect changed;
-    a.OnPixelsChanged = [&](TCanvas*, const TRect& area) { UnionRect(changed, changed, area); };
+    SurfaceAccess::OnPixelsChanged(a) = [&](TCanvas*, const TRect& area) {
+      UnionRect(changed, changed, area);
+    };
     a.AxisPolyline(c.points, clRed);
     EXPECT_EQ(Picture(chain, clRed), Picture(line, clRed));
     EXPECT_EQ(CountInk(chain, clWhite) + CountInk(chain, clRed), 40 * 16);
@@ -479,11 +482,11 @@ TEST(CanvasSurface, EmptyBitmapAndForeignSurfaceWithOrigin) {
   TCanvas canvas;
   TRect changed;
   int calls = 0;
-  canvas.OnPixelsChanged = [&](TCanvas*, const TRect& area) {
+  SurfaceAccess::OnPixelsChanged(canvas) = [&](TCanvas*, const TRect& area) {
     changed = area;
     ++calls;
   };
-  canvas.SetSurface({pixels.data(), 10, 10, 10}, {3, 2}, {0, 0, 4, 4});
+  SurfaceAccess::Attach(canvas, {pixels.data(), 10, 10, 10}, {3, 2}, {0, 0, 4, 4});
   canvas.Brush()->SetColor(clBlack);
   canvas.FillRect({-5, -5, 50, 50});
   EXPECT_EQ(calls, 1);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/graphics/surface_access.h"
 #include "tests/programs/logic/logic_fixture.h"
 
 namespace {
@@ -18,8 +19,8 @@ class LogicScenes : public LogicTest {
   void Fold(uint64_t& Hash) {
     const TRect d = logic->Layout().Disp;
     TCanvas& c = *logic->Canvas();
-    const TSurface& s = c.Surface();
-    const TPoint o = c.Origin();
+    const TSurface& s = SurfaceAccess::Surface(c);
+    const TPoint o = SurfaceAccess::Origin(c);
     for (int y = d.Top + o.Y; y < d.Bottom + o.Y; ++y) {
       for (int x = d.Left + o.X; x < d.Right + o.X; ++x)
         Hash = (Hash ^ s.Bits[size_t(y) * size_t(s.Stride) + size_t(x)]) * 0x100000001b3ULL;
