@@ -2,10 +2,14 @@
 # Runs a command on a virtual X server of its own, with the openbox window manager if asked:
 #   x_session.sh [--openbox] WIDTHxHEIGHT command [arguments]
 # Xvfb picks a free display itself (-displayfd), so checks started at the same moment never
-# share one, as they can with xvfb-run -a. The script waits (at most 10 s each) until the server
-# answers and, with --openbox, until openbox has taken the screen and worked out its free area;
-# then it runs the command with DISPLAY set and ends the server again. The exit code is the
-# command's, 1 when the server or the window manager did not come up.
+# share one, as they can with xvfb-run -a. The script waits until the server answers and, with
+# --openbox, until openbox has taken the screen and worked out its free area; then it runs the
+# command with DISPLAY set and ends the server again. The exit code is the command's, 1 when the
+# server or the window manager did not come up: either ended, or it still was not there after a
+# minute (a bound for a hang only: a machine loaded with sanitizer runs can take seconds).
+# The server never resets: by default it starts afresh whenever its last client leaves, and drops
+# a client that is still connecting then, so a window manager that connected while the readiness
+# probe (xprop) was leaving failed with "Failed to open the display".
 set -u
 wm_wanted=
 if [ "${1:-}" = --openbox ]; then
@@ -28,16 +32,19 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/server.log" &
 server=$!
-# Waits until the command given succeeds, at most 10 s; says what failed otherwise.
+# Waits until the command given succeeds; says what failed when the server or the window manager
+# ended first, or after a minute.
 await() {
   what=$1
   shift
   tries=0
   until "$@"; do
     tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$server" 2>/dev/null; then
+    if [ "$tries" -gt 600 ] || ! kill -0 "$server" 2>/dev/null ||
+      { [ -n "${wm:-}" ] && ! kill -0 "$wm" 2>/dev/null; }; then
       echo "$what" >&2
       cat "$work"/*.log >&2
       exit 1
@@ -45,7 +52,7 @@ await() {
     sleep 0.1
   done
 }
-await "Xvfb did not start" grep -q . "$work/display"
+await "Xvfb did not start" grep -qs . "$work/display"
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 if [ -n "$wm_wanted" ]; then
