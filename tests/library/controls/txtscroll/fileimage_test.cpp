@@ -77,12 +77,24 @@ TEST(FileImageTest, ReadsNoFurtherThanTheSizeAtOpening) {
   }
 }
 
-// Whether the process has the file open.
-bool HasOpen(pid_t pid, const std::string& path) {
+// Whether the process has the file open and has taken its size. The viewer opens a file without
+// waiting (O_NONBLOCK: a FIFO put in its place would hold the open) and clears that flag once it
+// has looked at what it opened; a change before that look is the file it opened, and a log made a
+// terabyte longer then would be refused as too large.
+bool HasTakenSizeOf(pid_t pid, const std::string& path) {
+  const std::string proc = "/proc/" + std::to_string(pid);
   std::error_code ec;
-  for (const auto& e :
-       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
-    if (std::filesystem::read_symlink(e.path(), ec) == path) return true;
+  for (const auto& e : std::filesystem::directory_iterator(proc + "/fd", ec)) {
+    if (std::filesystem::read_symlink(e.path(), ec) != path) continue;
+    std::FILE* info = std::fopen((proc + "/fdinfo/" + e.path().filename().string()).c_str(), "r");
+    if (info == nullptr) continue;
+    char line[128];
+    unsigned long flags = O_NONBLOCK;
+    while (std::fgets(line, sizeof line, info) != nullptr) {
+      if (std::sscanf(line, "flags: %lo", &flags) == 1) break;
+    }
+    std::fclose(info);
+    if ((flags & O_NONBLOCK) == 0) return true;
   }
   return false;
 }
@@ -94,9 +106,9 @@ bool StartOf(std::string Shown, const std::string& Line) {
   return Line.compare(0, Shown.size(), Shown) == 0;
 }
 
-// Another program, which holds the file open, changes it the moment it sees the viewer open it,
-// while the viewer reads its lines. A log that it makes a terabyte longer (a line every 256 MiB;
-// the holes take no room on the disk) is read as far as it reached at opening: a viewer that
+// Another program, which holds the file open, changes it the moment it sees the viewer has opened
+// it, while the viewer reads its lines. A log that it makes a terabyte longer (a line every 256
+// MiB; the holes take no room on the disk) is read as far as it reached at opening: a viewer that
 // read on to the end would never finish. A file it cuts while the viewer reads it, touching the
 // pages that go, kills no one: the lines shown are the starts of the lines at opening.
 TEST(FileImageTest, AFileChangedWhileItLoads) {
@@ -124,7 +136,7 @@ TEST(FileImageTest, AFileChangedWhileItLoads) {
           if (writer == 0) {
             ::alarm(20);
             const int fd = ::open(name.c_str(), O_WRONLY);
-            while (!HasOpen(viewer, name)) {
+            while (!HasTakenSizeOf(viewer, name)) {
             }
             if (c.cut >= 0 && ::ftruncate(fd, off_t(c.cut)) != 0) _exit(1);
             constexpr off_t kStep = off_t(256) << 20;
