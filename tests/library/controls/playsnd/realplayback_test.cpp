@@ -36,6 +36,11 @@ const char* const kSink = "orvane_test";
 
 using Clock = std::chrono::steady_clock;
 
+// How long a process or the sound may take before the test takes it for hung. Each wait ends as
+// soon as what it waits for has come; a machine loaded with sanitizer runs takes seconds for what
+// takes milliseconds alone, so the bound is far from what any step needs.
+constexpr int kHangSeconds = 60;
+
 // Starts Args[0] with the environment Env (and nothing else), its output into OutFile (or
 // /dev/null). The process id, or -1.
 pid_t Spawn(const std::vector<std::string>& Args, const std::vector<std::string>& Env,
@@ -165,17 +170,18 @@ class RealPlayback : public ::testing::Test {
     std::filesystem::create_directory(FDir + "/run");
     std::filesystem::permissions(FDir + "/run", std::filesystem::perms::owner_all);
     FSocket = FDir + "/native";
-    // Everything the server keeps lies in the private folder; it ends by itself when idle, so
-    // that a test that dies leaves nothing running for long.
+    // Everything the server keeps lies in the private folder; it ends by itself when idle for
+    // longer than any step of a test takes, so that a test that dies leaves nothing running for
+    // long.
     FServer = Spawn(
-        {"/usr/bin/pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=10",
-         "--disable-shm=yes", "--log-target=stderr", "--log-level=error", "-L",
+        {"/usr/bin/pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no",
+         "--exit-idle-time=" + std::to_string(kHangSeconds), "--disable-shm=yes",
+         "--log-target=stderr", "--log-level=error", "-L",
          "module-null-sink sink_name=" + std::string(kSink) + " rate=8000 channels=1 format=s16le",
          "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + FSocket},
         Environment(), FDir + "/server.log");
     ASSERT_GT(FServer, 0);
-    // A loaded machine (the sanitizer run on every core) can take seconds to start it.
-    const auto end = Clock::now() + std::chrono::seconds(15);
+    const auto end = Clock::now() + std::chrono::seconds(kHangSeconds);
     while (!Connects(FSocket)) {
       int status;
       if (waitpid(FServer, &status, WNOHANG) != 0 || Clock::now() > end) {
@@ -204,46 +210,56 @@ class RealPlayback : public ::testing::Test {
     }
     return env;
   }
-  // Runs the program that plays File and quits; its wait status.
-  std::string ProbeLog() const {
-    std::ifstream in(FDir + "/probe.log");
+  // What a program started by the test wrote, by the name of its log.
+  std::string Log(const std::string& Name) const {
+    std::ifstream in(FDir + "/" + Name);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  std::string ProbeLog() const { return Log("probe.log"); }
+  // Runs the program that plays File and quits; its wait status.
   int PlayAndQuit(const std::vector<std::string>& Args) {
     std::vector<std::string> command = {SOUNDEXIT_PROBE};
     command.insert(command.end(), Args.begin(), Args.end());
     const pid_t pid = Spawn(command, Environment(), FDir + "/probe.log");
-    return Finish(pid, 10);
+    return Finish(pid, kHangSeconds);
   }
-  // Starts recording the sink's monitor into Recording(). A fresh null sink renders only while
-  // a stream plays into it, so a moment of silence is played first: from then on the recording
-  // follows the clock, and a sound that is not heard shows as silence.
+  // Starts recording the sink's monitor into Recording(), a file of its own for each recording
+  // (one that an earlier recorder wrote could pass for this one's). A fresh null sink renders only
+  // while a stream plays into it, so a moment of silence is played first: from then on the
+  // recording follows the clock, and a sound that is not heard shows as silence.
   void StartRecording() {
-    const std::string recording = FDir + "/monitor.raw";
+    FRecording = FDir + "/monitor-" + std::to_string(++FRecordings) + ".raw";
     FRecorder =
         Spawn({"/usr/bin/parec", "-d", std::string(kSink) + ".monitor", "--raw", "--format=s16le",
-               "--rate=8000", "--channels=1", "--latency-msec=20", recording},
-              Environment());
+               "--rate=8000", "--channels=1", "--latency-msec=20", FRecording},
+              Environment(), FDir + "/parec.log");
     ASSERT_GT(FRecorder, 0);
-    const auto started = Clock::now() + std::chrono::seconds(5);
-    while (Command("/usr/bin/pactl list short source-outputs").empty() && Clock::now() < started) {
+    const auto started = Clock::now() + std::chrono::seconds(kHangSeconds);
+    while (Command("/usr/bin/pactl list short source-outputs").empty()) {
+      ASSERT_TRUE(Clock::now() < started) << "the recorder did not start; it wrote:\n"
+                                          << Log("parec.log");
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     const std::string silence = WriteSound("silence.wav", std::vector<int16_t>(kRate / 10, 0));
-    const int status = Finish(Spawn({"/usr/bin/paplay", silence}, Environment()), 5);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "paplay: status " << status;
+    const int status = Finish(
+        Spawn({"/usr/bin/paplay", silence}, Environment(), FDir + "/paplay.log"), kHangSeconds);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "paplay: status " << status << "; it wrote:\n"
+        << Log("paplay.log");
+    // The silence comes through in a moment; without it the sound is recorded all the same.
     const auto running = Clock::now() + std::chrono::seconds(2);
-    while (std::filesystem::file_size(recording) < kRate / 5 && Clock::now() < running) {
+    std::error_code ec;
+    while (std::filesystem::file_size(FRecording, ec) < kRate / 5 && Clock::now() < running) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
-  std::vector<int16_t> Recording() const { return ReadSamples(FDir + "/monitor.raw"); }
-  // Waits until Arrived(recording) reaches Want, at most two seconds (the sink may still hold
-  // the sound's end for a moment); the last count. Stops the recording.
+  std::vector<int16_t> Recording() const { return ReadSamples(FRecording); }
+  // Waits until Arrived(recording) reaches Want (the sink may still hold the sound's end for a
+  // moment); the last count. Stops the recording.
   size_t AwaitRecorded(size_t Want,
                        const std::function<size_t(const std::vector<int16_t>&)>& Arrived) {
     size_t got = 0;
-    const auto end = Clock::now() + std::chrono::seconds(2);
+    const auto end = Clock::now() + std::chrono::seconds(kHangSeconds);
     while ((got = Arrived(Recording())) < Want && Clock::now() < end) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -266,7 +282,7 @@ class RealPlayback : public ::testing::Test {
   }
   static void Stop(pid_t Pid) {
     kill(Pid, SIGTERM);
-    if (Finish(Pid, 3) == -1) ADD_FAILURE() << "process " << Pid << " did not stop";
+    if (Finish(Pid, kHangSeconds) == -1) ADD_FAILURE() << "process " << Pid << " did not stop";
   }
   std::string WriteSound(const std::string& Name, const std::vector<int16_t>& Samples) {
     const std::string path = FDir + "/" + Name;
@@ -274,7 +290,8 @@ class RealPlayback : public ::testing::Test {
     return path;
   }
 
-  std::string FDir, FSocket;
+  std::string FDir, FSocket, FRecording;
+  int FRecordings = 0;
   pid_t FServer = -1, FRecorder = -1;
 };
 
@@ -283,7 +300,9 @@ TEST_F(RealPlayback, TheSinkReceivesTheFilesSamples) {
   const std::string file = WriteSound("tone.wav", tone);
   StartRecording();
   const int status = PlayAndQuit({file});
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "status " << status << "; it wrote:\n"
+      << ProbeLog();
   const size_t arrived = AwaitRecorded(
       tone.size() / 2, [&](const std::vector<int16_t>& r) { return SamplesArrived(r, tone); });
   EXPECT_GE(arrived, tone.size() / 2) << "of " << tone.size() << " samples";
@@ -310,7 +329,9 @@ TEST_F(RealPlayback, AFileThatClaimsMoreSamplesThanItHoldsPlaysWhatItHolds) {
     std::ofstream(path, std::ios::binary) << c.file;
     StartRecording();
     const int status = PlayAndQuit({path});
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "status " << status << "; it wrote:\n"
+        << ProbeLog();
     const size_t arrived = AwaitRecorded(c.held.size() / 2, [&](const std::vector<int16_t>& r) {
       return SamplesArrived(r, c.held);
     });
@@ -346,7 +367,9 @@ TEST_F(RealPlayback, EachSampleLayoutIsHeard) {
         RiffChunk("fmt ", WaveFormatBody(l.tag, 1, kRate, l.bits)) + RiffChunk("data", data));
     StartRecording();
     const int status = PlayAndQuit({path});
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "status " << status << "; it wrote:\n"
+        << ProbeLog();
     // Loud samples, as many as half the tone has.
     const size_t loud = AwaitRecorded(tone.size() / 4, [](const std::vector<int16_t>& r) {
       return size_t(
@@ -366,7 +389,9 @@ TEST_F(RealPlayback, APlayAfterABurstOfQuickPlaysIsHeard) {
   const std::string file = WriteSound("tone.wav", tone);
   StartRecording();
   const int status = PlayAndQuit({"--burst", "50", burst, file});
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "status " << status << "; it wrote:\n"
+      << ProbeLog();
   const size_t whole = tone.size() * 7 / 8;
   const size_t found =
       AwaitRecorded(whole, [&](const std::vector<int16_t>& r) { return SamplesFound(r, tone); });
@@ -386,13 +411,13 @@ TEST_F(RealPlayback, ASoundThatStallsIsNotReportedAsPlayed) {
     const std::vector<int16_t> r = Recording();
     return size_t(std::count_if(r.begin(), r.end(), [](int16_t v) { return std::abs(v) > 4000; }));
   };
-  const auto heard = Clock::now() + std::chrono::seconds(5);
+  const auto heard = Clock::now() + std::chrono::seconds(kHangSeconds);
   while (loud() < kRate / 20 && Clock::now() < heard) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   const bool started = loud() >= kRate / 20;
   kill(FServer, SIGSTOP);
-  const int status = Finish(probe, 10);
+  const int status = Finish(probe, kHangSeconds);
   kill(FServer, SIGCONT);
   ASSERT_TRUE(started) << "the sound was not heard before the server stopped";
   ASSERT_NE(status, -1) << "the program did not end; it wrote:\n" << ProbeLog();
