@@ -93,7 +93,8 @@ struct XStep {
 };
 
 // Runs the program's event loop with the steps polled from a timer (which also runs inside modal
-// loops) until the program ends; a wait of more than 15 s ends it, closing any modal window.
+// loops) until the program ends; a wait of more than a minute ends it, closing any modal window
+// (a bound for a hang: a step takes a second or two on a machine loaded with sanitizer runs).
 // Returns what went wrong: the step waited for in vain (with what why() tells of the wait), or the
 // step the program ended before.
 inline std::vector<std::string> RunXSteps(std::vector<XStep>& steps,
@@ -112,7 +113,7 @@ inline std::vector<std::string> RunXSteps(std::vector<XStep>& steps,
       steps[next].act();
       ++next;
       clock.restart();
-    } else if (clock.elapsed() > 15000) {
+    } else if (clock.elapsed() > 60000) {
       ending = true;
       if (next < steps.size()) {
         std::string seen = why ? why() : std::string();

@@ -32,12 +32,16 @@ namespace {
 unsigned long XWindowOf(const QWidget* widget) { return widget->winId(); }
 unsigned long XWindowOf(const TCustomForm* form) { return XWindowOf(qtwindows::WidgetOf(form)); }
 
-// Runs the event loop until ready() holds; false after 10 s.
+// How long the window manager may take to act before the test takes it for hung: far more than
+// it takes on a machine loaded with sanitizer runs; each wait ends as soon as it has acted.
+constexpr int kHangMs = 60000;
+
+// Runs the event loop until ready() holds; false after kHangMs.
 bool WaitFor(const std::function<bool()>& ready) {
   QElapsedTimer clock;
   clock.start();
   while (!ready()) {
-    if (clock.elapsed() > 10000) return false;
+    if (clock.elapsed() > kHangMs) return false;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     Application->ProcessMessages();
   }
@@ -203,11 +207,11 @@ TEST_F(WindowManagerTest, DialogsOpenedFromAFormThatStaysOnTopComeAboveIt) {
       dialog_at = XStackingIndex(XWindowOf(dialog));
       top_at = XStackingIndex(XWindowOf(top));
       // Until the window manager has stacked it and given it the focus, as a user would find it
-      // before closing it, for at most 5 s (a dialog closed before it had the focus can leave
+      // before closing it, for at most kHangMs (a dialog closed before it had the focus can leave
       // the manager with no window to give the focus back to).
       const bool settled =
           dialog_at >= 0 && dialog_at > top_at && QApplication::activeWindow() == dialog->window();
-      if (!settled && clock.elapsed() < 5000) return;
+      if (!settled && clock.elapsed() < kHangMs) return;
       watch.stop();
       c.close();
     });
@@ -232,7 +236,7 @@ TEST_F(WindowManagerTest, AMessageBoxIsAtLeastAsWideAsItsTitleWithTheFramesButto
     QWidget* box = QApplication::activeModalWidget();
     if (box == nullptr || !box->isVisible()) return;
     std::vector<unsigned long> extents = XProperty(XWindowOf(box), "_NET_FRAME_EXTENTS");
-    if (extents.size() < 4 && clock.elapsed() < 5000) return;  // not framed yet
+    if (extents.size() < 4 && clock.elapsed() < kHangMs) return;  // not framed yet
     extents.resize(4);
     watch.stop();
     width = box->width();

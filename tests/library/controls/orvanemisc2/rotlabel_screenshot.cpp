@@ -20,11 +20,13 @@
 
 namespace {
 
+// Runs the event loop until done() holds; false after a minute, a bound for a hang (the server
+// shows a window within a second or two on a machine loaded with sanitizer runs).
 bool WaitFor(const std::function<bool()>& done) {
   QElapsedTimer clock;
   clock.start();
   while (!done()) {
-    if (clock.elapsed() > 10000) return false;
+    if (clock.elapsed() > 60000) return false;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
   return true;
