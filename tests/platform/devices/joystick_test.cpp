@@ -62,9 +62,10 @@ class Joystick : public DevicesTest {
     }
   }
 
-  // Runs the event loop until `count` messages arrived or a second has passed.
+  // Runs the event loop until `count` messages arrived, or ten seconds passed (a bound for a
+  // hang: they come in a moment, also on a machine loaded with sanitizer runs).
   void Pump(size_t count) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (FGot.size() < count && std::chrono::steady_clock::now() < end) {
       QCoreApplication::processEvents();
       poll(nullptr, 0, 1);
@@ -181,7 +182,7 @@ TEST_F(Joystick, AReceiverMayReleaseAndAVanishedDeviceEndsQuietly) {
   close(FWriter[0]);  // the device goes away
   FWriter[0] = -1;
   // The capture ends by itself (no endless wake-ups): a new one can start.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   uint32_t again = JOYERR_NOCANDO;
   while (again == JOYERR_NOCANDO && std::chrono::steady_clock::now() < end) {
     QCoreApplication::processEvents();

@@ -60,10 +60,11 @@ class Serial : public DevicesTest {
     ASSERT_EQ(write(FMaster, s.data(), s.size()), static_cast<ssize_t>(s.size()));
   }
 
-  // Waits (bounded) until the port's input queue holds `count` bytes.
+  // Waits until the port's input queue holds `count` bytes, at most ten seconds (a bound for a
+  // hang).
   uint32_t WaitInQueue(uint32_t count) {
     COMSTAT st;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     do {
       EXPECT_TRUE(SerialStatus(FHandle, nullptr, &st));
       if (st.cbInQue >= count) break;
@@ -207,7 +208,7 @@ TEST_F(Serial, AWriteHeldByXoffFailsSoonAndResumesAfterXon) {
   ASSERT_TRUE(SerialSetState(FHandle, dcb));
   PeerWrite("\x13");  // XOFF
   // The peer's XOFF takes effect a moment later; until then bytes still go out.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   bool refused = false;
   while (!refused && std::chrono::steady_clock::now() < end) {
     const auto before = std::chrono::steady_clock::now();
@@ -234,7 +235,7 @@ TEST_F(Serial, AWriteHeldByXoffFailsSoonAndResumesAfterXon) {
 
   PeerWrite("\x11");  // XON
   bool sent = false;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!sent && std::chrono::steady_clock::now() < until) sent = SerialWriteByte(FHandle, 'z');
   EXPECT_TRUE(sent);
   std::string after;

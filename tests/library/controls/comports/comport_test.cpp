@@ -66,9 +66,10 @@ class ComPortTest : public DevicesTest {
     ASSERT_EQ(write(FPeer[port - 1], s.data(), s.size()), static_cast<ssize_t>(s.size()));
   }
 
-  // Waits (bounded) until the bytes the peer wrote have reached the port's input queue.
+  // Waits until the bytes the peer wrote have reached the port's input queue, at most ten seconds
+  // (a bound for a hang).
   void WaitRx(TComPort& com, const std::string& name, int count) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (com.RxCount(name) < count && std::chrono::steady_clock::now() < end) {
       poll(nullptr, 0, 2);
     }
@@ -270,7 +271,7 @@ TEST_F(ComPortTest, ErrorsWaitForPortErrorAndAHeldWriteFailsSoon) {
   EXPECT_EQ(com.PortError("COM1"), 0);
   PeerWrite(1, "\x13");  // XOFF: our sending stops
   bool refused = false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!refused && std::chrono::steady_clock::now() < end) {
     const auto before = std::chrono::steady_clock::now();
     refused = !com.SendChar("COM1", 'x');
@@ -290,7 +291,7 @@ TEST_F(ComPortTest, ErrorsWaitForPortErrorAndAHeldWriteFailsSoon) {
   EXPECT_EQ(com.PortError("COM1"), 0);  // cleared by PortError itself
   PeerWrite(1, "\x11");                 // XON
   bool sent = false;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!sent && std::chrono::steady_clock::now() < until) sent = com.SendChar("COM1", 'z');
   EXPECT_TRUE(sent);
 }

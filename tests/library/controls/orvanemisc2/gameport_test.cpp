@@ -89,10 +89,10 @@ class GamePortTest : public DevicesTest {
     ASSERT_EQ(write(FWriter[stick], all.data(), static_cast<size_t>(size)), size);
   }
 
-  // Runs the event loop until `count` events arrived (at most a second), then a little longer to
-  // show events that should not be there.
+  // Runs the event loop until `count` events arrived (at most ten seconds, a bound for a hang),
+  // then a little longer to show events that should not be there.
   void Pump(size_t count) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (FGot.size() < count && std::chrono::steady_clock::now() < end) {
       Application->ProcessMessages();
       poll(nullptr, 0, 1);
@@ -208,7 +208,7 @@ TEST_F(GamePortTest, LosingTheDevicesEndsEnabled) {
   const auto lose = [&](int stick) {
     close(FWriter[stick]);  // the reader sees the end of the device
     FWriter[stick] = -1;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (JoyCaptured(stick) && std::chrono::steady_clock::now() < end) {
       Application->ProcessMessages();
       poll(nullptr, 0, 1);

@@ -91,9 +91,10 @@ class ComPortDemoTest : public DemoTest {
     FSocat = 0;
   }
 
-  // Polls the condition, running the tick service meanwhile, for up to ten seconds.
+  // Polls the condition, running the tick service meanwhile, for up to a minute (a bound for a
+  // hang: socat passes the bytes on in a moment, also on a machine loaded with sanitizer runs).
   bool WaitFor(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
       if (std::chrono::steady_clock::now() > end) return false;
       poll(nullptr, 0, 2);

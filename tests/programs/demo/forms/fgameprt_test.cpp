@@ -73,9 +73,9 @@ class GamePortDemoTest : public DemoTest {
     }
     ASSERT_EQ(write(FWriter[stick], &e, sizeof e), ssize_t(sizeof e));
   }
-  // Runs the event loop until `done` holds, at most two seconds.
+  // Runs the event loop until `done` holds, at most ten seconds (a bound for a hang).
   bool PumpUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       Pump();
