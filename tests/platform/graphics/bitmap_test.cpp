@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -22,8 +23,10 @@ namespace fs = std::filesystem;
 class BitmapFiles : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process's own: another run of the same test at the same time (the sanitizer build's)
+    // must not share it, nor remove it under this one.
     dir = fs::temp_directory_path() /
-          ("orvane_bmp_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+          ("orvane_bmp_" + std::to_string(getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir);
   }
