@@ -22,8 +22,9 @@ FUNC_ALL, FUNC_MINIMIZE, FUNC_MAXIMIZE = 1, 8, 16
 DECOR_ALL, DECOR_MINIMIZE, DECOR_MAXIMIZE = 1, 32, 64
 
 
-def wait_for(what, test, seconds=15.0, step=0.05):
-    """Polls test() until it returns something true, for at most `seconds`; raises when it does
+def wait_for(what, test, seconds=60.0, step=0.05):
+    """Polls test() until it returns something true, for at most `seconds` (a bound for a hang: a
+    window comes in a second or two on a machine loaded with sanitizer runs); raises when it does
     not."""
     end = time.monotonic() + seconds
     while True:
