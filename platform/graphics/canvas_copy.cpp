@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -25,10 +26,27 @@ namespace {
 constexpr size_t kShortRun = 512;
 
 #if defined(__x86_64__) && defined(__GNUC__)
+// Whether the processor takes a cache line ahead for writing (prefetchw).
+const bool kHasPrefetchWrite = [] {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  return __get_cpuid(0x80000001, &a, &b, &c, &d) != 0 && (c >> 8 & 1) != 0;
+}();
+
 // CopyPixels with the wide registers, for n >= kWideRun: aligned stores after the first eight.
-__attribute__((target("avx2"))) void CopyPixelsWide(uint32_t* D, const uint32_t* S, size_t N) {
+// The destination's lines are asked for, for writing, before the first store: a copy into a
+// surface that sits in the second-level cache otherwise waits on each line in turn (a tenth of
+// the time of a row of a few hundred pixels).
+__attribute__((target("avx2,prfchw"))) void CopyPixelsWide(uint32_t* D, const uint32_t* S,
+                                                           size_t N) {
   uint32_t* const d_end = D + N;
   const uint32_t* const s_end = S + N;
+  if (kHasPrefetchWrite) {
+    const uintptr_t last = reinterpret_cast<uintptr_t>(d_end - 1);
+    for (uintptr_t line = reinterpret_cast<uintptr_t>(D) & ~uintptr_t{63}; line <= last;
+         line += 64) {
+      _m_prefetchw(reinterpret_cast<void*>(line));
+    }
+  }
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(D),
                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(S)));
   const size_t skip = 8 - (reinterpret_cast<uintptr_t>(D) & 31) / 4;
