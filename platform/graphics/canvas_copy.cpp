@@ -44,7 +44,7 @@ __attribute__((target("avx2,prfchw"))) void CopyPixelsWide(uint32_t* D, const ui
     const uintptr_t last = reinterpret_cast<uintptr_t>(d_end - 1);
     for (uintptr_t line = reinterpret_cast<uintptr_t>(D) & ~uintptr_t{63}; line <= last;
          line += 64) {
-      _m_prefetchw(reinterpret_cast<void*>(line));
+      __builtin_prefetch(reinterpret_cast<const void*>(line), 1, 3);
     }
   }
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(D),
