@@ -102,42 +102,33 @@ const bool kHasWideVectors = [] {
   return __builtin_cpu_supports("avx2") != 0;
 }();
 
-__attribute__((target("avx2"))) void FillPixelsWide(uint32_t* P, int N, uint32_t Value) {
-  const __m256i v = _mm256_set1_epi32(static_cast<int>(Value));
+// One run of n >= 8 pixels set to v: the first eight where they fall, then whole aligned blocks
+// (stores that straddle two cache lines cost twice), then the run's last eight, overlapping what
+// is done.
+__attribute__((target("avx2"), always_inline)) inline void FillRunWide(uint32_t* P, int N,
+                                                                       __m256i V) {
   uint32_t* const end = P + N;
-  // The first eight where they fall, then whole aligned blocks: stores that straddle two cache
-  // lines cost twice.
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(P), v);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(P), V);
   P = reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(P) + 32) & ~uintptr_t{31});
   for (; end - P >= 32; P += 32) {
-    _mm256_store_si256(reinterpret_cast<__m256i*>(P), v);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(P + 8), v);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(P + 16), v);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(P + 24), v);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(P), V);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(P + 8), V);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(P + 16), V);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(P + 24), V);
   }
-  for (; end - P >= 8; P += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(P), v);
-  // The run's last eight, overlapping what is done.
-  if (end > P) _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), v);
+  for (; end - P >= 8; P += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(P), V);
+  if (end > P) _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), V);
 }
 
-// FillBlock's rows with the wide registers, each laid out as FillPixelsWide lays out one.
+__attribute__((target("avx2"))) void FillPixelsWide(uint32_t* P, int N, uint32_t Value) {
+  FillRunWide(P, N, _mm256_set1_epi32(static_cast<int>(Value)));
+}
+
+// FillBlock's rows with the wide registers, the value set up once for the block.
 __attribute__((target("avx2"))) void FillBlockWide(uint32_t* P, ptrdiff_t Stride, int Width,
                                                    int Height, uint32_t Value) {
   const __m256i v = _mm256_set1_epi32(static_cast<int>(Value));
-  for (; Height > 0; --Height, P += Stride) {
-    uint32_t* const end = P + Width;
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(P), v);
-    uint32_t* q =
-        reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(P) + 32) & ~uintptr_t{31});
-    for (; end - q >= 32; q += 32) {
-      _mm256_store_si256(reinterpret_cast<__m256i*>(q), v);
-      _mm256_store_si256(reinterpret_cast<__m256i*>(q + 8), v);
-      _mm256_store_si256(reinterpret_cast<__m256i*>(q + 16), v);
-      _mm256_store_si256(reinterpret_cast<__m256i*>(q + 24), v);
-    }
-    for (; end - q >= 8; q += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(q), v);
-    if (end > q) _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), v);
-  }
+  for (; Height > 0; --Height, P += Stride) FillRunWide(P, Width, v);
 }
 #else
 const bool kHasWideVectors = false;
