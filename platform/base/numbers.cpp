@@ -19,19 +19,8 @@ int64_t Saturate(long double X) {
 
 int64_t Round(long double X) {
   if (std::isnan(X)) return 0;
-  // Below 2^62 a value splits exactly into its whole part and the rest, whatever the rounding
-  // mode; only a rest of one half looks at the whole part.
   constexpr long double kExact = 0x1p62L;
-  if (X > -kExact && X < kExact) {
-    int64_t whole = static_cast<int64_t>(X);
-    const long double rest = X - static_cast<long double>(whole);
-    if (rest > 0.5L || (rest == 0.5L && (whole & 1) != 0)) {
-      ++whole;
-    } else if (rest < -0.5L || (rest == -0.5L && (whole & 1) != 0)) {
-      --whole;
-    }
-    return whole;
-  }
+  if (X > -kExact && X < kExact) return numbers_detail::RoundSplit(X);
   // nearbyint honours the current rounding mode, which is to-nearest-even unless someone changed
   // it.
   const int old = std::fegetround();
