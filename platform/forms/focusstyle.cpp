@@ -20,14 +20,14 @@ class TFocusStyle : public QProxyStyle {
     if (Element == PE_PanelButtonCommand && (Option->state & State_HasFocus)) {
       // The dotted frame marks the focus; the face stays as it is without it (a button's face
       // also shows whether it is the default one).
+      const auto without_focus = [&](auto Plain) {
+        Plain.state &= ~State_HasFocus;
+        QProxyStyle::drawPrimitive(Element, &Plain, Painter, Widget);
+      };
       if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(Option)) {
-        QStyleOptionButton plain(*button);
-        plain.state &= ~State_HasFocus;
-        QProxyStyle::drawPrimitive(Element, &plain, Painter, Widget);
+        without_focus(*button);
       } else {
-        QStyleOption plain(*Option);
-        plain.state &= ~State_HasFocus;
-        QProxyStyle::drawPrimitive(Element, &plain, Painter, Widget);
+        without_focus(*Option);
       }
       return;
     }
