@@ -11,9 +11,9 @@
 //
 // Every measure and its pixel copy are timed in alternating batches (an update, floor and copy
 // batch in turn, again and again), so load elsewhere on the machine hits them alike; each figure
-// is the median over the rounds of the ratio within one round, over at least half a second of
-// rounds. A batch is long enough to resolve even the smallest control's copy; the copy's buffers
-// start on cache lines, where it runs fastest.
+// is the median over the rounds of the ratio within one round, an update's over at least half a
+// second of rounds. A batch is long enough to resolve even the smallest control's copy; the copy's
+// buffers start on cache lines, where it runs fastest.
 //
 // The 120-degree meter's update is also set against Qwt's dial's at the same size, which runs in
 // a program of its own (bench_qwtdial), in batches alternating with the meter's (x_qwtdial).
@@ -22,12 +22,14 @@
 // damped pointer.
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "batches.h"
 #include "library/foundation/tickservice.h"
 #include "library/instruments/instrect/instrect.h"
 #include "library/instruments/instrund/instrund.h"
@@ -47,61 +50,20 @@
 
 namespace {
 
-// Calls of one measure in a batch, and of the pixel copy, whose batch has to last long enough
-// to resolve for the smallest control as well.
-constexpr int kRounds = 100, kCopyRounds = 1000;
-// Rounds of alternating batches each figure is the median over: at least this many, and more
-// until the rounds of one measure have taken kMeasureSeconds, so that small controls, whose
-// update is a few percent of its floor, get enough rounds for the median to hold still.
-constexpr int kBatches = 21;
-constexpr double kMeasureSeconds = 0.5;
+using instrument_bench::kBatches;
+using instrument_bench::kRounds;
+using instrument_bench::Median;
+using instrument_bench::PixelCopy;
+using instrument_bench::TimeBatch;
 
-// Seconds per call of Body, timed over Rounds calls.
-template <class F>
-double TimeBatch(int Rounds, F& Body) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < Rounds; ++i) Body();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / Rounds;
-}
+// Rounds of an update's alternating batches: at least kBatches, and more until the rounds of one
+// measure have taken kMeasureSeconds, so that small controls, whose update is a few percent of
+// its floor, get enough rounds for the median to hold still.
+constexpr double kMeasureSeconds = 0.5;
 
 double Since(std::chrono::steady_clock::time_point Start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
 }
-
-double Median(std::vector<double> Values) {
-  std::sort(Values.begin(), Values.end());
-  return Values[Values.size() / 2];
-}
-
-// One memcpy of the pixels of a Width x Height control, as the calls of a copy batch.
-// Both buffers start on a cache line: a copy between buffers of different alignments within
-// their lines takes up to 1.4 times as long, and the heap's blocks fall either way depending on
-// what was allocated before.
-class PixelCopy {
- public:
-  PixelCopy(int Width, int Height)
-      : FBytes(size_t(Width) * Height * 4), FFrom(Lines(FBytes)), FTo(Lines(FBytes)) {
-    std::memset(FFrom.get(), 1, FBytes);
-    std::memset(FTo.get(), 0, FBytes);
-  }
-  void operator()() {
-    std::memcpy(FTo.get(), FFrom.get(), FBytes);
-    benchmark::DoNotOptimize(FTo.get());
-    benchmark::ClobberMemory();
-  }
-  double BatchSeconds() { return TimeBatch(kCopyRounds, *this); }
-
- private:
-  struct Free {
-    void operator()(char* P) const { std::free(P); }
-  };
-  static std::unique_ptr<char, Free> Lines(size_t Bytes) {
-    return std::unique_ptr<char, Free>(
-        static_cast<char*>(std::aligned_alloc(64, (Bytes + 63) & ~size_t(63))));
-  }
-  size_t FBytes;
-  std::unique_ptr<char, Free> FFrom, FTo;
-};
 
 // The floor of an update: a control that only hands a rectangle of its unchanged pixels to the
 // window, as an update hands over the area it changed.
@@ -263,9 +225,20 @@ void DampMeter120(TMeter120& m) {
 
 // Qwt's dial in a process of its own (bench_qwtdial, built on Qt 5, beside this program): each
 // batch asked for runs there while this process waits, and comes back as its seconds per update.
+// Both programs run on the processor this one is on, so that load elsewhere meets both alike (on
+// two processors each met its own); a dial's program that ends early fails its batches instead
+// of ending this program by a broken pipe.
 class TQwtDial {
  public:
   TQwtDial() {
+    FOldPipe = std::signal(SIGPIPE, SIG_IGN);
+    FPinned = ::sched_getaffinity(0, sizeof FOldMask, &FOldMask) == 0;
+    if (FPinned) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(::sched_getcpu(), &one);
+      FPinned = ::sched_setaffinity(0, sizeof one, &one) == 0;
+    }
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_qwtdial";
     int in[2], out[2];
@@ -295,6 +268,8 @@ class TQwtDial {
     if (FAsk != nullptr) std::fclose(FAsk);  // the end of its input ends the dial's program
     if (FAnswer != nullptr) std::fclose(FAnswer);
     if (FChild > 0) ::waitpid(FChild, nullptr, 0);
+    if (FPinned) ::sched_setaffinity(0, sizeof FOldMask, &FOldMask);
+    std::signal(SIGPIPE, FOldPipe);
   }
   // Seconds of one update over a batch, or 0 when the dial's program does not answer.
   double BatchSeconds() {
@@ -309,19 +284,26 @@ class TQwtDial {
   pid_t FChild = -1;
   FILE* FAsk = nullptr;
   FILE* FAnswer = nullptr;
+  cpu_set_t FOldMask{};
+  bool FPinned = false;
+  void (*FOldPipe)(int) = SIG_DFL;
 };
 
 // The 120-degree meter's update beside Qwt's dial's at the same size: batches of each in turn,
 // the order switched every round, so that load elsewhere meets both alike; x_qwtdial is the
-// median over the rounds of one update of the meter over one of the dial.
+// median over the rounds of one update of the meter over one of the dial. The meter is not
+// damped here: its pointer swings from end to end with every update, as the dial's needle does.
 void BM_Meter120AgainstQwtDial(benchmark::State& state) {
   TQwtDial dial;
   if (dial.BatchSeconds() <= 0) {
-    state.SkipWithError("bench_qwtdial is not built beside this program (it needs Qwt for Qt 5)");
+    state.SkipWithError(
+        "bench_qwtdial did not answer (it is built beside this program only where Qwt for Qt 5 is "
+        "installed)");
     return;
   }
   Stage<TMeter120> stage(kMeter120Width, kMeter120Height);
   DampMeter120(*stage.control);
+  stage.control->SetDamping(0);
   Application->ProcessMessages();
   bool high = false;
   auto update = [&] {

@@ -13,6 +13,7 @@
 #include <qwt_dial_needle.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -22,14 +23,19 @@
 #include <cstring>
 #include <vector>
 
+#include "batches.h"
+
 namespace {
 
 const int kSetPlatform = setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
 constexpr int kWidth = 250, kHeight = 113;
-// Calls of the update in a batch, of the pixel copy in its batch, and rounds of batches, as in
-// meters_bench.cpp.
-constexpr int kRounds = 100, kCopyRounds = 1000, kBatches = 21;
+
+using instrument_bench::kBatches;
+using instrument_bench::kRounds;
+using instrument_bench::Median;
+using instrument_bench::PixelCopy;
+using instrument_bench::TimeBatch;
 
 // Qwt's dial with every part drawn without antialiasing.
 class TAliasedDial : public QwtDial {
@@ -61,18 +67,6 @@ QApplication& App() {
   return *app;
 }
 
-template <class F>
-double TimeBatch(int Rounds, F& Body) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < Rounds; ++i) Body();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / Rounds;
-}
-
-double Median(std::vector<double> Values) {
-  std::sort(Values.begin(), Values.end());
-  return Values[Values.size() / 2];
-}
-
 // A shown window holding the dial, as the meter's form holds the meter.
 class TDialStage {
  public:
@@ -84,8 +78,14 @@ class TDialStage {
     FDial->setScale(-10, 10);
     FDial->setScaleArc(0, 120);
     FDial->setOrigin(210);
-    FDial->setScaleMaxMajor(5);
+    // Every second value labelled, as on the meter, in a font small enough that the labels
+    // leave the scale its size (Qwt shrinks the scale to make room for them).
+    FDial->setScaleMaxMajor(10);
     FDial->setScaleMaxMinor(4);
+    QFont font = FDial->font();
+    font.setPixelSize(8);
+    font.setStyleStrategy(QFont::NoAntialias);  // the painter's hint leaves text alone
+    FDial->setFont(font);
     FDial->setNeedle(new QwtDialSimpleNeedle(QwtDialSimpleNeedle::Arrow, true, Qt::red));
     FDial->setReadOnly(true);
     FDial->setFrameShadow(QwtDial::Sunken);
@@ -110,29 +110,17 @@ class TDialStage {
 void BM_QwtDialUpdate(benchmark::State& state) {
   TDialStage stage;
   auto update = [&] { stage.Update(); };
-  // Both buffers on a cache line, as meters_bench.cpp's.
-  const size_t bytes = size_t(kWidth) * kHeight * 4;
-  char* const from = static_cast<char*>(std::aligned_alloc(64, bytes));
-  char* const to = static_cast<char*>(std::aligned_alloc(64, bytes));
-  std::memset(from, 1, bytes);
-  std::memset(to, 0, bytes);
-  auto copy = [&] {
-    std::memcpy(to, from, bytes);
-    benchmark::DoNotOptimize(to);
-    benchmark::ClobberMemory();
-  };
+  PixelCopy copy(kWidth, kHeight);
   for (auto _ : state) update();
   std::vector<double> updates, copies;
   for (int b = 0; b < kBatches; ++b) {
     const double u = TimeBatch(kRounds, update);
-    const double c = TimeBatch(kCopyRounds, copy);
+    const double c = copy.BatchSeconds();
     updates.push_back(u / c);
     copies.push_back(c);
   }
   state.counters["x_memcpy"] = Median(updates);
   state.counters["memcpy_ns"] = Median(copies) * 1e9;
-  std::free(from);
-  std::free(to);
 }
 BENCHMARK(BM_QwtDialUpdate)->UseRealTime();
 
