@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -64,30 +65,92 @@ QColor QtColor(TColor Color) {
 
 }  // namespace
 
-void ControlWidget::paintEvent(QPaintEvent* E) {
-  QPainter painter(this);
-  if (FControl == nullptr) return;
+void ControlWidget::PaintBackground(QPainter& Painter, const QRect& Area) {
   const QPoint o = ClientOffset(FControl);
   const QRect client(o, QSize(FControl->ClientWidth(), FControl->ClientHeight()));
   if (HasFrame(FControl)) {
     // The frame: the corner between two scroll bars and the border.
-    painter.fillRect(E->rect(), QtColor(clBtnFace));
+    Painter.fillRect(Area, QtColor(clBtnFace));
     if (WinControlAccess::Of(FControl).border) {
-      painter.setPen(QtColor(clWindowFrame));
-      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+      Painter.setPen(QtColor(clWindowFrame));
+      Painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
   }
-  const QRect area = E->rect() & client;
   TBitmap* image = WinControlAccess::Of(FControl).image.get();
-  if (image == nullptr || image->Empty()) {
-    painter.fillRect(area, QtColor(FControl->Color()));
+  if (image == nullptr || image->Empty())
+    Painter.fillRect(Area & client, QtColor(FControl->Color()));
+}
+
+void ControlWidget::paintEvent(QPaintEvent* E) {
+  // A direct window is painted by its own puts; a picture taken of it (render) by a painter.
+  if (FDirect != nullptr && redirected(nullptr) == nullptr) {
+    if (FControl != nullptr) PaintDirect(E->region());
     return;
   }
+  QPainter painter(this);
+  if (FControl == nullptr) return;
+  PaintBackground(painter, E->rect());
+  TBitmap* image = WinControlAccess::Of(FControl).image.get();
+  if (image == nullptr || image->Empty()) return;
+  const QPoint o = ClientOffset(FControl);
+  const QRect area = E->rect() & QRect(o, QSize(FControl->ClientWidth(), FControl->ClientHeight()));
   TSurface s = SurfaceAccess::Surface(*image);
   QImage view(reinterpret_cast<const uchar*>(s.Bits), s.Width, s.Height, s.Stride * 4,
               QImage::Format_RGB32);
   painter.drawImage(area, view, area.translated(-o));
 }
+
+void ControlWidget::PaintDirect(const QRegion& Area) {
+  const QPoint o = ClientOffset(FControl);
+  const QRect client(o, QSize(FControl->ClientWidth(), FControl->ClientHeight()));
+  QRegion rest = Area;
+  TBitmap* image = WinControlAccess::Of(FControl).image.get();
+  if (image != nullptr && !image->Empty()) {
+    const TSurface s = SurfaceAccess::Surface(*image);
+    FDirect->Put(s.Bits, s.Width, s.Height, s.Stride, o, Area & client);
+    rest -= client;
+  }
+  if (rest.isEmpty()) return;
+  const QRect box = rest.boundingRect();
+  QImage scratch(box.size(), QImage::Format_RGB32);
+  {
+    QPainter painter(&scratch);
+    painter.translate(-box.topLeft());
+    PaintBackground(painter, box);
+  }
+  FDirect->Put(reinterpret_cast<const uint32_t*>(scratch.constBits()), scratch.width(),
+               scratch.height(), scratch.bytesPerLine() / 4, box.topLeft(), rest);
+}
+
+bool ControlWidget::MakeDirect() {
+  if (FDirectTried) return FDirect != nullptr;
+  FDirectTried = true;
+  // Widgets inside (scroll bars, a caret) are painted through Qt's backing store, which lies
+  // beneath a window of the control's own.
+  if (FControl == nullptr || isWindow() || !findChildren<QWidget*>().isEmpty() ||
+      QGuiApplication::platformName() != QLatin1String("xcb"))
+    return false;
+  winId();  // a window of its own on the server
+  FDirect = DirectWindow::Make(this);
+  if (FDirect == nullptr) return false;
+  setAttribute(Qt::WA_PaintOnScreen);
+  update();
+  return true;
+}
+
+void ControlWidget::PutNow(const TRect& Area) {
+  if (FDirect == nullptr || FControl == nullptr) return;
+  TBitmap* image = WinControlAccess::Of(FControl).image.get();
+  if (image == nullptr || image->Empty() || IsRectEmpty(Area)) return;
+  const QPoint o = ClientOffset(FControl);
+  const TSurface s = SurfaceAccess::Surface(*image);
+  FDirect->Put(s.Bits, s.Width, s.Height, s.Stride, o,
+               QRect(Area.Left + o.x(), Area.Top + o.y(), Area.Width(), Area.Height()));
+}
+
+// Every painter on the widget is redirected (Qt's backing store, a picture being taken); a direct
+// window has none of its own.
+QPaintEngine* ControlWidget::paintEngine() const { return nullptr; }
 
 void ControlWidget::mousePressEvent(QMouseEvent* E) {
   if (FControl != nullptr) RouteMouse(FControl, E);

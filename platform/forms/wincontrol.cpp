@@ -248,7 +248,7 @@ void TWinControl::DestroyHandle() {
   FWindow->widget = nullptr;
   FWindow->hovered = nullptr;
   // A change waiting for the window goes with it (its posted call is dropped with the widget).
-  FWindow->changed = TRect{};
+  FWindow->changed.clear();
   FWindow->changed_posted = false;
   DropScrollBars();
   if (auto* own = dynamic_cast<forms_internal::ControlWidget*>(w)) own->Detach();
@@ -264,6 +264,10 @@ void TWinControl::EnableSurface() {
   FWindow->canvas = std::make_unique<TCanvas>();
   SurfaceAccess::OnPixelsChanged(*FWindow->canvas) = [this](TCanvas*, const TRect& area) {
     if (!FWindow->in_paint) forms_internal::NoteChanged(this, area);
+  };
+  SurfaceAccess::OnPixelsMoving(*FWindow->canvas) = [this](TCanvas*, const TRect& area, int dx,
+                                                           int dy) {
+    return FWindow->in_paint || forms_internal::ShowMove(this, area, dx, dy);
   };
   ResizeSurface();
 }
@@ -365,10 +369,7 @@ void TWinControl::PaintPending() {
   }
   Paint();
   PaintControls(r);
-  if (FWindow->widget != nullptr) {
-    const QPoint o = forms_internal::ClientOffset(this);
-    FWindow->widget->update(r.Left + o.x(), r.Top + o.y(), r.Width(), r.Height());
-  }
+  forms_internal::ShowPixels(this, r);
 }
 
 void TWinControl::PaintControls(const TRect& UpdateRect) {
@@ -546,16 +547,45 @@ void TWinControl::DoExit() {
 
 namespace forms_internal {
 
+namespace {
+
+TRect Union(const TRect& A, const TRect& B) {
+  return TRect{std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+               std::max(A.Bottom, B.Bottom)};
+}
+
+long long PixelCount(const TRect& R) { return 1LL * R.Width() * R.Height(); }
+
+// Adds Area to the changed rectangles: joined to one it meets, else kept apart while there are
+// few, else joined to the one it adds the least to.
+void AddChanged(std::vector<TRect>& Changed, const TRect& Area) {
+  constexpr size_t kMostApart = 4;
+  TRect common;
+  for (TRect& r : Changed) {
+    if (IntersectRect(common, r, Area)) {
+      r = Union(r, Area);
+      return;
+    }
+  }
+  if (Changed.size() < kMostApart) {
+    Changed.push_back(Area);
+    return;
+  }
+  TRect* best = &Changed.front();
+  for (TRect& r : Changed) {
+    if (PixelCount(Union(r, Area)) - PixelCount(r) <
+        PixelCount(Union(*best, Area)) - PixelCount(*best))
+      best = &r;
+  }
+  *best = Union(*best, Area);
+}
+
+}  // namespace
+
 void NoteChanged(TWinControl* Control, const TRect& Area) {
   auto& window = WinControlAccess::Of(Control);
   if (window.widget == nullptr || Area.Right <= Area.Left || Area.Bottom <= Area.Top) return;
-  TRect& changed = window.changed;
-  if (changed.Right <= changed.Left || changed.Bottom <= changed.Top) {
-    changed = Area;
-  } else {
-    changed = TRect{std::min(changed.Left, Area.Left), std::min(changed.Top, Area.Top),
-                    std::max(changed.Right, Area.Right), std::max(changed.Bottom, Area.Bottom)};
-  }
+  AddChanged(window.changed, Area);
   if (window.changed_posted) return;
   window.changed_posted = true;
   QWidget* widget = window.widget;
@@ -565,13 +595,44 @@ void NoteChanged(TWinControl* Control, const TRect& Area) {
       [Control, widget] {
         auto& w = WinControlAccess::Of(Control);
         if (w.widget != widget) return;
-        const TRect r = w.changed;
-        w.changed = TRect{};
+        const std::vector<TRect> areas = std::move(w.changed);
+        w.changed.clear();
         w.changed_posted = false;
-        const QPoint o = ClientOffset(Control);
-        widget->update(r.Left + o.x(), r.Top + o.y(), r.Width(), r.Height());
+        for (const TRect& r : areas) ShowPixels(Control, r);
       },
       Qt::QueuedConnection);
+}
+
+void ShowPixels(TWinControl* Control, const TRect& Area) {
+  QWidget* widget = WinControlAccess::Of(Control).widget;
+  if (widget == nullptr || IsRectEmpty(Area)) return;
+  auto* own = dynamic_cast<ControlWidget*>(widget);
+  if (own != nullptr && own->Direct() != nullptr) {
+    own->PutNow(Area);
+    return;
+  }
+  const QPoint o = ClientOffset(Control);
+  widget->update(Area.Left + o.x(), Area.Top + o.y(), Area.Width(), Area.Height());
+}
+
+bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy) {
+  auto& window = WinControlAccess::Of(Control);
+  auto* own = dynamic_cast<ControlWidget*>(window.widget);
+  // A paint still to come would show its pixels where they were before the move.
+  if (own == nullptr || window.paint_pending || !own->isVisible()) return false;
+  // The first move of a window's pixels gives it a window of its own; it shows that move as a
+  // change, and the server moves the pixels of the next ones.
+  if (own->Direct() == nullptr) {
+    own->MakeDirect();
+    return false;
+  }
+  // The server moves what the window shows: what changed before the move goes there first.
+  for (const TRect& r : window.changed) own->PutNow(r);
+  window.changed.clear();
+  const QPoint o = ClientOffset(Control);
+  own->Direct()->Move(QRect(Area.Left + o.x(), Area.Top + o.y(), Area.Width(), Area.Height()), Dx,
+                      Dy);
+  return true;
 }
 
 }  // namespace forms_internal

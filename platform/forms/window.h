@@ -3,11 +3,15 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "platform/forms/controls.h"
+#include "platform/forms/directwindow.h"
 #include "platform/graphics/bitmap.h"
 
 class QCloseEvent;
+class QPainter;
+class QPaintEngine;
 class QHelpEvent;
 class QScrollBar;
 
@@ -21,9 +25,10 @@ struct TWinControl::Window {
   bool paint_pending = false;
   bool in_paint = false;
   TRect invalid;  // client rectangle waiting for Paint
-  // Pixels drawn outside Paint since the window was last told: handed to it in one piece on the
-  // next pass of the event loop, not once per line or shape.
-  TRect changed;
+  // Pixels drawn outside Paint since the window was last told: handed to it on the next pass of
+  // the event loop, not once per line or shape. A few rectangles, so that changes far apart (a
+  // strip at one edge, a line at the other) do not make all between them count as changed.
+  std::vector<TRect> changed;
   bool changed_posted = false;
   TControl* hovered = nullptr;
   // The frame around the client area: a one-pixel border and the window's own scroll bars
@@ -51,7 +56,15 @@ class ControlWidget : public QWidget {
   void Detach() { FControl = nullptr; }
   TWinControl* Control() const { return FControl; }
 
+  // Turns the widget into a window of its own that shows the control's image directly (see
+  // DirectWindow), once; false where that cannot be done.
+  bool MakeDirect();
+  DirectWindow* Direct() const { return FDirect.get(); }
+  // Puts Area (client coordinates) of the control's image on a direct window at once.
+  void PutNow(const TRect& Area);
+
  protected:
+  QPaintEngine* paintEngine() const override;
   bool event(QEvent* E) override;
   void paintEvent(QPaintEvent* E) override;
   void mousePressEvent(QMouseEvent* E) override;
@@ -67,12 +80,24 @@ class ControlWidget : public QWidget {
   void changeEvent(QEvent* E) override;
 
  private:
+  // The frame and, without an image, the control's colour over Area, through Painter.
+  void PaintBackground(QPainter& Painter, const QRect& Area);
+  void PaintDirect(const QRegion& Area);
+
   TWinControl* FControl;
+  std::unique_ptr<DirectWindow> FDirect;
+  bool FDirectTried = false;
 };
 
 // Notes pixels of the control's image that drawing outside Paint changed (client coordinates);
 // the window learns of them all at once on the next pass of the event loop.
 void NoteChanged(TWinControl* Control, const TRect& Area);
+// Pixels of Area (client coordinates) are about to move by (Dx, Dy) in the control's image: true
+// when the window moves them on the screen itself, false when they are to be noted as changed.
+bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy);
+// Shows Area (client coordinates) of the control's image: on a direct window at once, else on the
+// widget's next paint.
+void ShowPixels(TWinControl* Control, const TRect& Area);
 
 // The windowed control a Qt widget belongs to (walking up to the nearest one), or nullptr.
 TWinControl* ControlOfWidget(QWidget* Widget);

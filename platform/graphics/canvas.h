@@ -44,6 +44,9 @@ struct TSurface {
 
 // Told the area (in surface coordinates, already clipped) a drawing call may have changed.
 using TPixelsChanged = std::function<void(TCanvas* Sender, const TRect& Area)>;
+// Told before pixels of Area move by (Dx, Dy) in place (surface coordinates); true when the
+// listener shows the move itself, so that the moved pixels are not reported as changed.
+using TPixelsMoving = std::function<bool(TCanvas* Sender, const TRect& Area, int Dx, int Dy)>;
 
 // Raster operations of BitBlt: the result bit for (pattern, source, destination) = bit
 // (P*4 + S*2 + D) of the operation's third byte. The pattern is the canvas's brush colour.
@@ -204,6 +207,7 @@ class TCanvas : public TObject {
   TPoint FOrigin;
   TRect FBounds;  // logical; empty = whole surface
   TPixelsChanged FOnPixelsChanged;
+  TPixelsMoving FOnPixelsMoving;
   bool FHasClip = false;
   TRegion FClip;                   // logical, when FHasClip
   std::vector<TRect> FDeviceClip;  // surface coordinates, disjoint, non-empty

@@ -327,7 +327,13 @@ void TCanvas::MoveRect(const TRect& Area, int Dx, int Dy) {
                           0LL + from.Right + FOrigin.X <= FSurface.Width &&
                           0LL + from.Bottom + FOrigin.Y <= FSurface.Height;
   // In place, row by row in the order that reads every row before it is written over.
+  bool shown = false;
   if (on_surface && painter.Unclipped(to, [&](uint32_t* D, ptrdiff_t Stride) {
+        if (FOnPixelsMoving) {
+          TRect device = from;
+          OffsetRect(device, FOrigin.X, FOrigin.Y);
+          shown = FOnPixelsMoving(this, device, Dx, Dy);
+        }
         const uint32_t* s = D - (Dy * Stride + Dx);
         const size_t bytes = static_cast<size_t>(to.Width()) * sizeof(uint32_t);
         const int rows = to.Height();
@@ -336,8 +342,10 @@ void TCanvas::MoveRect(const TRect& Area, int Dx, int Dy) {
         } else {
           for (int y = 0; y < rows; ++y) std::memmove(D + y * Stride, s + y * Stride, bytes);
         }
-      }))
+      })) {
+    if (shown) painter.ForgetChanges();
     return;
+  }
   CopyJob job;
   job.dest = to;
   job.sourceRect = from;

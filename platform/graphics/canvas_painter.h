@@ -108,6 +108,11 @@ class CanvasPainter {
   // is empty or clipped.
   template <typename Fn>
   bool Unclipped(const TRect& Logical, Fn Visit);
+  // Reports nothing as changed for what was drawn so far (its listener was told otherwise).
+  void ForgetChanges() {
+    FDirtyLeft = FDirtyTop = INT32_MAX;
+    FDirtyRight = FDirtyBottom = INT32_MIN;
+  }
 
  private:
   void Touch(int X0, int Y0, int X1, int Y1) {

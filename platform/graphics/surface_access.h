@@ -21,4 +21,6 @@ struct SurfaceAccess {
   static TSurface Surface(const TBitmap& Bitmap) { return Bitmap.Surface(); }
   // Called after every drawing call that may have changed pixels.
   static TPixelsChanged& OnPixelsChanged(TCanvas& Canvas) { return Canvas.FOnPixelsChanged; }
+  // Called before an in-place move of pixels inside the clip (MoveRect).
+  static TPixelsMoving& OnPixelsMoving(TCanvas& Canvas) { return Canvas.FOnPixelsMoving; }
 };

@@ -1,8 +1,9 @@
 // Starts Pulsaric as the program does, on a real X server, and works it with the real mouse and
 // keyboard (xdotool): dismisses the splash, shows all channels with the first footer button,
 // compares what the server shows of the display with the main form's image and counts the 32
-// name rows on it, then ends the program with Enter (the default button) and the about box that
-// closing shows.
+// name rows on it; places pointer and marker and steps with the footer buttons, and steps again
+// while another window covers part of the diagram, the screen matching the image after each;
+// then ends the program with Enter (the default button) and the about box that closing shows.
 // Run through tests/x_session.sh; exit code 0 = all held, 2 = no X server.
 //   pulsaric_screen_check [screenshot.png]
 
@@ -12,9 +13,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,8 @@ int main(int argc, char** argv) {
   const std::string shot_file = argc > 1 ? argv[1] : "";
 
   QImage shot;
+  int32_t start = 0;
+  std::unique_ptr<QWidget> cover;
   std::vector<XStep> steps = {
       {"the splash after the first paint",
        [] { return Loginfo::AboutBox->Visible() && Loginfo::AboutBox->Active(); },
@@ -100,8 +105,55 @@ int main(int argc, char** argv) {
          if (!shot_file.empty()) shot.save(QString::fromStdString(shot_file));
          const int rows = NameRows(shot);
          if (rows != 32) Fail("name rows on the screen: " + std::to_string(rows));
-         Check(Xdotool("key Return"), "Enter");
+         // The pointer and the marker in the diagram, then steps forward and back.
+         TLogic* d = LogAna->Display;
+         const TRect r = d->GetDisplayRect();
+         ClickAt(d, r.Left + r.Width() / 3, r.Top + 20);
+         Check(XPointerTo(d->ClientOrigin().X + r.Left + 2 * r.Width() / 3,
+                          d->ClientOrigin().Y + r.Top + 20) &&
+                   Xdotool("click 3"),
+               "right click");
+         start = d->DispStartPos();
+         for (int i : {6, 6, 6, 4}) {
+           const TRect& b = d->Footer().Buttons[i];
+           ClickAt(d, (b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+         }
        }},
+      {"the stepped display with its marks on the screen",
+       [&] {
+         if (LogAna->Display->DispStartPos() != start + 2) return false;
+         Check(XPointerTo(1, 1), "pointer away");
+         return DisplayAsFormImage(GrabClient(LogAna));
+       },
+       [&] {
+         // A window over the middle of the diagram, which takes neither the focus nor the
+         // activation from the form.
+         const TLogic* d = LogAna->Display;
+         const TRect r = d->GetDisplayRect();
+         cover = std::make_unique<QWidget>(
+             nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+         cover->setAttribute(Qt::WA_ShowWithoutActivating);
+         cover->setStyleSheet("background: rgb(255, 0, 255)");
+         cover->setAutoFillBackground(true);
+         cover->setGeometry(d->ClientOrigin().X + r.Left + r.Width() / 4,
+                            d->ClientOrigin().Y + r.Top + r.Height() / 4, r.Width() / 2,
+                            r.Height() / 2);
+         cover->show();
+       }},
+      {"a window over the diagram",
+       [&] {
+         const QRect g = cover->geometry();
+         return At(XGrab(g.x(), g.y(), g.width(), g.height()), g.width() / 2, g.height() / 2) ==
+                0xFF00FF;
+       },
+       [&] {
+         // Steps the server cannot move all pixels of, then the window goes.
+         for (int i = 0; i < 3; ++i) LogAna->Display->StepForward();
+         LogAna->Display->StepBack();
+         cover.reset();
+       }},
+      {"the display uncovered as the image", [] { return DisplayAsFormImage(GrabClient(LogAna)); },
+       [] { Check(Xdotool("key Return"), "Enter"); }},
       {"the about box on closing",
        [] { return Loginfo::AboutBox->Visible() && Loginfo::AboutBox->Active(); },
        [] { Check(Xdotool("key Return"), "Enter"); }},
