@@ -557,9 +557,8 @@ TRect Union(const TRect& A, const TRect& B) {
 long long PixelCount(const TRect& R) { return 1LL * R.Width() * R.Height(); }
 
 // Adds Area to the changed rectangles: joined to one it meets, else kept apart while there are
-// few, else joined to the one it adds the least to.
-void AddChanged(std::vector<TRect>& Changed, const TRect& Area) {
-  constexpr size_t kMostApart = 4;
+// fewer than MostApart, else joined to the one it adds the least to.
+void AddChanged(std::vector<TRect>& Changed, const TRect& Area, size_t MostApart) {
   TRect common;
   for (TRect& r : Changed) {
     if (IntersectRect(common, r, Area)) {
@@ -567,7 +566,7 @@ void AddChanged(std::vector<TRect>& Changed, const TRect& Area) {
       return;
     }
   }
-  if (Changed.size() < kMostApart) {
+  if (Changed.size() < MostApart) {
     Changed.push_back(Area);
     return;
   }
@@ -585,7 +584,10 @@ void AddChanged(std::vector<TRect>& Changed, const TRect& Area) {
 void NoteChanged(TWinControl* Control, const TRect& Area) {
   auto& window = WinControlAccess::Of(Control);
   if (window.widget == nullptr || Area.Right <= Area.Left || Area.Bottom <= Area.Top) return;
-  AddChanged(window.changed, Area);
+  // Qt paints a region of several rectangles slower than all between them: apart only where
+  // the pixels go to the server directly.
+  auto* own = dynamic_cast<ControlWidget*>(window.widget);
+  AddChanged(window.changed, Area, own != nullptr && own->Direct() != nullptr ? 4 : 1);
   if (window.changed_posted) return;
   window.changed_posted = true;
   QWidget* widget = window.widget;
