@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs a command on a virtual X server of its own, with the openbox window manager if asked:
-#   x_session.sh [--openbox] WIDTHxHEIGHT command [arguments]
+# Runs a command on a virtual X server of its own, with the openbox window manager if asked, and
+# without the server's shared-memory extension if asked (as a server on another machine has none):
+#   x_session.sh [--openbox] [--no-shm] WIDTHxHEIGHT command [arguments]
 # Xvfb picks a free display itself (-displayfd), so checks started at the same moment never
 # share one, as they can with xvfb-run -a. The script waits until the server answers and, with
 # --openbox, until openbox has taken the screen and worked out its free area; then it runs the
@@ -16,8 +17,13 @@ if [ "${1:-}" = --openbox ]; then
   wm_wanted=1
   shift
 fi
+extensions=
+if [ "${1:-}" = --no-shm ]; then
+  extensions="-extension MIT-SHM"
+  shift
+fi
 if [ $# -lt 2 ]; then
-  echo "usage: x_session.sh [--openbox] WIDTHxHEIGHT command [arguments]" >&2
+  echo "usage: x_session.sh [--openbox] [--no-shm] WIDTHxHEIGHT command [arguments]" >&2
   exit 1
 fi
 size=$1
@@ -32,7 +38,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+# shellcheck disable=SC2086 # the extension switch is two words or none
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset $extensions 3>"$work/display" \
   2>"$work/server.log" &
 server=$!
 # Waits until the command given succeeds; says what failed when the server or the window manager
