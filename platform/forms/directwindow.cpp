@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -40,10 +41,7 @@ bool SamePixels(xcb_connection_t* C, xcb_window_t Window, uint8_t* Depth) {
       xcb_get_geometry_reply(C, xcb_get_geometry(C, Window), nullptr);
   bool same = false;
   const xcb_setup_t* setup = xcb_get_setup(C);
-  const uint16_t probe = 1;
-  uint8_t first_byte = 0;
-  std::memcpy(&first_byte, &probe, 1);
-  const bool client_lsb_first = first_byte == 1;
+  const bool client_lsb_first = std::endian::native == std::endian::little;
   if (attributes != nullptr && geometry != nullptr &&
       (setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) == client_lsb_first) {
     *Depth = geometry->depth;

@@ -550,8 +550,9 @@ namespace forms_internal {
 namespace {
 
 TRect Union(const TRect& A, const TRect& B) {
-  return TRect{std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
-               std::max(A.Bottom, B.Bottom)};
+  TRect r;
+  UnionRect(r, A, B);
+  return r;
 }
 
 long long PixelCount(const TRect& R) { return 1LL * R.Width() * R.Height(); }
