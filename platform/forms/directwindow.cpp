@@ -137,6 +137,7 @@ struct DirectWindow::State {
   uint32_t max_request_bytes = 0;
   Segment segment;
   std::vector<uint32_t> rows;  // one band of an inline put
+  bool moved = false;          // the server moved pixels since an exposure last repainted all
 
   xcb_window_t Window() const { return static_cast<xcb_window_t>(widget->internalWinId()); }
   void PutInline(const uint32_t* Bits, ptrdiff_t Stride, const QRect& R);
@@ -145,8 +146,9 @@ struct DirectWindow::State {
 
 namespace {
 
-// Whole windows are painted again where an exposure says the server lost pixels of them: a
-// part of one could have been moved elsewhere by a move the server took before it was told.
+// Whole windows are painted again where an exposure says the server lost pixels of them after a
+// move: a part of one could have been moved elsewhere by a move the server took before the program
+// was told. Without a move since, Qt's own paint of the exposed area does.
 class ExposureFilter : public QAbstractNativeEventFilter {
  public:
   std::vector<DirectWindow::State*> windows;
@@ -166,7 +168,9 @@ class ExposureFilter : public QAbstractNativeEventFilter {
         return false;
     }
     for (DirectWindow::State* s : windows) {
-      if (s->Window() == window) s->widget->update();
+      if (s->Window() != window || !s->moved) continue;
+      s->moved = false;
+      s->widget->update();
     }
     return false;
   }
@@ -263,6 +267,7 @@ void DirectWindow::Put(const uint32_t* Bits, int Width, int Height, ptrdiff_t St
 void DirectWindow::Move(const QRect& Area, int Dx, int Dy) {
   State& s = *FState;
   if (s.Window() == 0 || Area.isEmpty()) return;
+  s.moved = true;
   xcb_copy_area(s.connection, s.Window(), s.Window(), s.gc, Area.left(), Area.top(),
                 Area.left() + Dx, Area.top() + Dy, Area.width(), Area.height());
   xcb_flush(s.connection);

@@ -623,12 +623,9 @@ bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy) {
   auto* own = dynamic_cast<ControlWidget*>(window.widget);
   // A paint still to come would show its pixels where they were before the move.
   if (own == nullptr || window.paint_pending || !own->isVisible()) return false;
-  // The first move of a window's pixels gives it a window of its own; it shows that move as a
-  // change, and the server moves the pixels of the next ones.
-  if (own->Direct() == nullptr) {
-    own->MakeDirect();
-    return false;
-  }
+  // The first move of a window's pixels gives it a window of its own, painted whole once it is
+  // there; the server moves the pixels of the next ones.
+  if (own->Direct() == nullptr) return own->MakeDirect();
   // The server moves what the window shows: what changed before the move goes there first.
   for (const TRect& r : window.changed) own->PutNow(r);
   window.changed.clear();
