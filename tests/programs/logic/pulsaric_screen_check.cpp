@@ -2,9 +2,9 @@
 // keyboard (xdotool): dismisses the splash, shows all channels with the first footer button,
 // compares what the server shows of the display with the main form's image and counts the 32
 // name rows on it; places pointer and marker and steps with the footer buttons, and steps again
-// while another window covers part of the diagram, the screen matching the image after each;
-// then ends the program with Enter (the default button) and the about box that closing shows.
-// Run through tests/x_session.sh; exit code 0 = all held, 2 = no X server.
+// while another window covers part of the diagram, then in the text view, the screen matching
+// the image after each; then ends the program with Enter (the default button) and the about box
+// that closing shows. Run through tests/x_session.sh; exit code 0 = all held, 2 = no X server.
 //   pulsaric_screen_check [screenshot.png]
 
 #include <QElapsedTimer>
@@ -153,6 +153,23 @@ int main(int argc, char** argv) {
          cover.reset();
        }},
       {"the display uncovered as the image", [] { return DisplayAsFormImage(GrabClient(LogAna)); },
+       [&] {
+         // The text view, painted (which centres it) before its rows move up and down a step at
+         // a time; not through its button, which would keep the focus from the default button.
+         LogAna->Display->SetModus(TModus::TextDisp);
+         LogAna->Display->Update();
+         start = LogAna->Display->DispStartPos();
+         for (int i : {6, 6, 4}) {
+           const TRect& b = LogAna->Display->Footer().Buttons[i];
+           ClickAt(LogAna->Display, (b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2);
+         }
+       }},
+      {"the stepped text view on the screen",
+       [&] {
+         if (LogAna->Display->DispStartPos() != start + 1) return false;
+         Check(XPointerTo(1, 1), "pointer away");
+         return DisplayAsFormImage(GrabClient(LogAna));
+       },
        [] { Check(Xdotool("key Return"), "Enter"); }},
       {"the about box on closing",
        [] { return Loginfo::AboutBox->Visible() && Loginfo::AboutBox->Active(); },
