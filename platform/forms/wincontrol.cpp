@@ -248,8 +248,9 @@ void TWinControl::DestroyHandle() {
   FWindow->widget = nullptr;
   FWindow->hovered = nullptr;
   // A change waiting for the window goes with it (its posted call is dropped with the widget).
-  FWindow->changed.clear();
+  FWindow->changed.Clear();
   FWindow->changed_posted = false;
+  FWindow->direct = false;
   DropScrollBars();
   if (auto* own = dynamic_cast<forms_internal::ControlWidget*>(w)) own->Detach();
   delete w;
@@ -545,8 +546,6 @@ void TWinControl::DoExit() {
   if (OnExit) OnExit(this);
 }
 
-namespace forms_internal {
-
 namespace {
 
 TRect Union(const TRect& A, const TRect& B) {
@@ -557,38 +556,37 @@ TRect Union(const TRect& A, const TRect& B) {
 
 long long PixelCount(const TRect& R) { return 1LL * R.Width() * R.Height(); }
 
-// Adds Area to the changed rectangles: joined to one it meets, else kept apart while there are
-// fewer than MostApart, else joined to the one it adds the least to.
-void AddChanged(std::vector<TRect>& Changed, const TRect& Area, size_t MostApart) {
+}  // namespace
+
+void TWinControl::Window::ChangedAreas::Add(const TRect& Area, size_t MostApart) {
   TRect common;
-  for (TRect& r : Changed) {
-    if (IntersectRect(common, r, Area)) {
-      r = Union(r, Area);
+  for (size_t i = 0; i < count; ++i) {
+    if (IntersectRect(common, rects[i], Area) || MostApart == 1) {
+      rects[i] = Union(rects[i], Area);
       return;
     }
   }
-  if (Changed.size() < MostApart) {
-    Changed.push_back(Area);
+  if (count < std::min(MostApart, rects.size())) {
+    rects[count++] = Area;
     return;
   }
-  TRect* best = &Changed.front();
-  for (TRect& r : Changed) {
-    if (PixelCount(Union(r, Area)) - PixelCount(r) <
+  TRect* best = &rects[0];
+  for (size_t i = 0; i < count; ++i) {
+    if (PixelCount(Union(rects[i], Area)) - PixelCount(rects[i]) <
         PixelCount(Union(*best, Area)) - PixelCount(*best))
-      best = &r;
+      best = &rects[i];
   }
   *best = Union(*best, Area);
 }
 
-}  // namespace
+namespace forms_internal {
 
 void NoteChanged(TWinControl* Control, const TRect& Area) {
   auto& window = WinControlAccess::Of(Control);
   if (window.widget == nullptr || Area.Right <= Area.Left || Area.Bottom <= Area.Top) return;
-  // Qt paints a region of several rectangles slower than all between them: apart only where
+  // Qt paints a region of several rectangles slower than the box round them: apart only where
   // the pixels go to the server directly.
-  auto* own = dynamic_cast<ControlWidget*>(window.widget);
-  AddChanged(window.changed, Area, own != nullptr && own->Direct() != nullptr ? 4 : 1);
+  window.changed.Add(Area, window.direct ? 4 : 1);
   if (window.changed_posted) return;
   window.changed_posted = true;
   QWidget* widget = window.widget;
@@ -598,8 +596,8 @@ void NoteChanged(TWinControl* Control, const TRect& Area) {
       [Control, widget] {
         auto& w = WinControlAccess::Of(Control);
         if (w.widget != widget) return;
-        const std::vector<TRect> areas = std::move(w.changed);
-        w.changed.clear();
+        const auto areas = w.changed;
+        w.changed.Clear();
         w.changed_posted = false;
         for (const TRect& r : areas) ShowPixels(Control, r);
       },
@@ -607,11 +605,11 @@ void NoteChanged(TWinControl* Control, const TRect& Area) {
 }
 
 void ShowPixels(TWinControl* Control, const TRect& Area) {
-  QWidget* widget = WinControlAccess::Of(Control).widget;
+  const auto& window = WinControlAccess::Of(Control);
+  QWidget* widget = window.widget;
   if (widget == nullptr || IsRectEmpty(Area)) return;
-  auto* own = dynamic_cast<ControlWidget*>(widget);
-  if (own != nullptr && own->Direct() != nullptr) {
-    own->PutNow(Area);
+  if (window.direct) {
+    static_cast<ControlWidget*>(widget)->PutNow(Area);
     return;
   }
   const QPoint o = ClientOffset(Control);
@@ -625,10 +623,10 @@ bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy) {
   if (own == nullptr || window.paint_pending || !own->isVisible()) return false;
   // The first move of a window's pixels gives it a window of its own, painted whole once it is
   // there; the server moves the pixels of the next ones.
-  if (own->Direct() == nullptr) return own->MakeDirect();
+  if (!window.direct) return window.direct = own->MakeDirect();
   // The server moves what the window shows: what changed before the move goes there first.
   for (const TRect& r : window.changed) own->PutNow(r);
-  window.changed.clear();
+  window.changed.Clear();
   const QPoint o = ClientOffset(Control);
   own->Direct()->Move(QRect(Area.Left + o.x(), Area.Top + o.y(), Area.Width(), Area.Height()), Dx,
                       Dy);

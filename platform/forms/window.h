@@ -2,8 +2,8 @@
 // The Qt side of a windowed control; included only by the layer's own .cpp files.
 
 #include <QWidget>
+#include <array>
 #include <memory>
-#include <vector>
 
 #include "platform/forms/controls.h"
 #include "platform/forms/directwindow.h"
@@ -26,10 +26,21 @@ struct TWinControl::Window {
   bool in_paint = false;
   TRect invalid;  // client rectangle waiting for Paint
   // Pixels drawn outside Paint since the window was last told: handed to it on the next pass of
-  // the event loop, not once per line or shape. A few rectangles, so that changes far apart (a
-  // strip at one edge, a line at the other) do not make all between them count as changed.
-  std::vector<TRect> changed;
+  // the event loop, not once per line or shape.
+  struct ChangedAreas {
+    // Joined to a rectangle it meets, else kept apart while there are fewer than MostApart, else
+    // joined to the one it adds the least to.
+    void Add(const TRect& Area, size_t MostApart);
+    void Clear() { count = 0; }
+    const TRect* begin() const { return rects.data(); }
+    const TRect* end() const { return rects.data() + count; }
+    std::array<TRect, 4> rects{};
+    size_t count = 0;
+  } changed;
   bool changed_posted = false;
+  // The widget shows the image directly (ControlWidget::MakeDirect): changes far apart (a strip at
+  // one edge, a line at the other) are kept apart there, so that not all between them is put.
+  bool direct = false;
   TControl* hovered = nullptr;
   // The frame around the client area: a one-pixel border and the window's own scroll bars
   // (indexed by SB_HORZ, SB_VERT).
