@@ -66,8 +66,7 @@ QColor QtColor(TColor Color) {
 }  // namespace
 
 void ControlWidget::PaintBackground(QPainter& Painter, const QRect& Area) {
-  const QPoint o = ClientOffset(FControl);
-  const QRect client(o, QSize(FControl->ClientWidth(), FControl->ClientHeight()));
+  const QRect client = ClientArea(FControl);
   if (HasFrame(FControl)) {
     // The frame: the corner between two scroll bars and the border.
     Painter.fillRect(Area, QtColor(clBtnFace));
@@ -92,22 +91,21 @@ void ControlWidget::paintEvent(QPaintEvent* E) {
   PaintBackground(painter, E->rect());
   TBitmap* image = WinControlAccess::Of(FControl).image.get();
   if (image == nullptr || image->Empty()) return;
-  const QPoint o = ClientOffset(FControl);
-  const QRect area = E->rect() & QRect(o, QSize(FControl->ClientWidth(), FControl->ClientHeight()));
+  const QRect client = ClientArea(FControl);
+  const QRect area = E->rect() & client;
   TSurface s = SurfaceAccess::Surface(*image);
   QImage view(reinterpret_cast<const uchar*>(s.Bits), s.Width, s.Height, s.Stride * 4,
               QImage::Format_RGB32);
-  painter.drawImage(area, view, area.translated(-o));
+  painter.drawImage(area, view, area.translated(-client.topLeft()));
 }
 
 void ControlWidget::PaintDirect(const QRegion& Area) {
-  const QPoint o = ClientOffset(FControl);
-  const QRect client(o, QSize(FControl->ClientWidth(), FControl->ClientHeight()));
+  const QRect client = ClientArea(FControl);
   QRegion rest = Area;
   TBitmap* image = WinControlAccess::Of(FControl).image.get();
   if (image != nullptr && !image->Empty()) {
     const TSurface s = SurfaceAccess::Surface(*image);
-    FDirect->Put(s.Bits, s.Width, s.Height, s.Stride, o, Area & client);
+    FDirect->Put(s.Bits, s.Width, s.Height, s.Stride, client.topLeft(), Area & client);
     rest -= client;
   }
   if (rest.isEmpty()) return;
@@ -142,10 +140,9 @@ void ControlWidget::PutNow(const TRect& Area) {
   if (FDirect == nullptr || FControl == nullptr) return;
   TBitmap* image = WinControlAccess::Of(FControl).image.get();
   if (image == nullptr || image->Empty() || IsRectEmpty(Area)) return;
-  const QPoint o = ClientOffset(FControl);
   const TSurface s = SurfaceAccess::Surface(*image);
-  FDirect->Put(s.Bits, s.Width, s.Height, s.Stride, o,
-               QRect(Area.Left + o.x(), Area.Top + o.y(), Area.Width(), Area.Height()));
+  FDirect->Put(s.Bits, s.Width, s.Height, s.Stride, ClientOffset(FControl),
+               InWidget(FControl, Area));
 }
 
 // Every painter on the widget is redirected (Qt's backing store, a picture being taken); a direct

@@ -612,8 +612,7 @@ void ShowPixels(TWinControl* Control, const TRect& Area) {
     static_cast<ControlWidget*>(widget)->PutNow(Area);
     return;
   }
-  const QPoint o = ClientOffset(Control);
-  widget->update(Area.Left + o.x(), Area.Top + o.y(), Area.Width(), Area.Height());
+  widget->update(InWidget(Control, Area));
 }
 
 bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy) {
@@ -627,9 +626,7 @@ bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy) {
   // The server moves what the window shows: what changed before the move goes there first.
   for (const TRect& r : window.changed) own->PutNow(r);
   window.changed.Clear();
-  const QPoint o = ClientOffset(Control);
-  own->Direct()->Move(QRect(Area.Left + o.x(), Area.Top + o.y(), Area.Width(), Area.Height()), Dx,
-                      Dy);
+  own->Direct()->Move(InWidget(Control, Area), Dx, Dy);
   return true;
 }
 

@@ -118,6 +118,15 @@ inline QPoint ClientOffset(const TWinControl* Control) {
   const int b = WinControlAccess::Of(Control).border ? 1 : 0;
   return QPoint(b, b);
 }
+// The client area in the widget's coordinates.
+inline QRect ClientArea(const TWinControl* Control) {
+  return QRect(ClientOffset(Control), QSize(Control->ClientWidth(), Control->ClientHeight()));
+}
+// A rectangle of the client area (client coordinates) in the widget's coordinates.
+inline QRect InWidget(const TWinControl* Control, const TRect& R) {
+  const QPoint o = ClientOffset(Control);
+  return QRect(R.Left + o.x(), R.Top + o.y(), R.Width(), R.Height());
+}
 // A border or a scroll bar around the client area.
 inline bool HasFrame(const TWinControl* Control) {
   const auto& w = WinControlAccess::Of(Control);
