@@ -99,18 +99,37 @@ bool HasTakenSizeOf(pid_t pid, const std::string& path) {
   return false;
 }
 
-// Whether Shown, with the zeros at its end taken off, is the start of Line: a line of a file that
-// was cut while it was read, where the pages that are gone read as zeros.
-bool StartOf(std::string Shown, const std::string& Line) {
-  while (!Shown.empty() && Shown.back() == '\0') Shown.pop_back();
-  return Line.compare(0, Shown.size(), Shown) == 0;
+// Whether the lines Shown are what a read of the lines At made while the file was cut at Cut:
+// the lines that end before the page the cut falls in as they were, after them only bytes the
+// file held, or zeros. A read the cut overtakes holds the zeros the cut put in the tail of its
+// page, then what the next pages held until they went (zeros in place of line ends join lines),
+// and lines read as empty from the cut on.
+bool ReadWhileCut(const std::vector<std::string>& Shown, const std::vector<std::string>& At,
+                  size_t Cut) {
+  std::string file_bytes(1, '\0');
+  for (const std::string& line : At) {
+    for (const char c : line) {
+      if (file_bytes.find(c) == std::string::npos) file_bytes += c;
+    }
+  }
+  size_t end = 0;  // where line i ends in the file at opening
+  for (size_t i = 0; i < Shown.size() && i < At.size(); ++i) {
+    end += At[i].size() + 1;
+    if (end <= Cut / kPage * kPage) {
+      if (Shown[i] != At[i]) return false;
+    } else if (Shown[i].find_first_not_of(file_bytes) != std::string::npos) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // Another program, which holds the file open, changes it the moment it sees the viewer has opened
 // it, while the viewer reads its lines. A log that it makes a terabyte longer (a line every 256
 // MiB; the holes take no room on the disk) is read as far as it reached at opening: a viewer that
 // read on to the end would never finish. A file it cuts while the viewer reads it, touching the
-// pages that go, kills no one: the lines shown are the starts of the lines at opening.
+// pages that go, kills no one: the lines shown are the lines at opening up to the cut, and after
+// it nothing but what the file held or zeros.
 TEST(FileImageTest, AFileChangedWhileItLoads) {
   const size_t big = TFileImage::kCopiedSize + 5 * kPage;
   const struct {
@@ -156,10 +175,7 @@ TEST(FileImageTest, AFileChangedWhileItLoads) {
             return shown == at_opening ? 0 : 13;
           }
           if (shown.size() > at_opening.size()) return 14;
-          for (size_t i = 0; i < shown.size(); ++i) {
-            if (!StartOf(shown[i], at_opening[i])) return 15;
-          }
-          return 0;
+          return ReadWhileCut(shown, at_opening, size_t(c.cut)) ? 0 : 15;
         },
         30);
     EXPECT_TRUE(end.Exited && end.Code == 0) << c.name << ": " << bounded_child::Describe(end);
