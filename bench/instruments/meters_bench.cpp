@@ -42,8 +42,8 @@
 
 #include "batches.h"
 #include "library/foundation/tickservice.h"
-#include "library/instruments/instrect/instrect.h"
-#include "library/instruments/instrund/instrund.h"
+#include "library/instruments/panel/panelmeters.h"
+#include "library/instruments/round/roundmeters.h"
 #include "platform/forms/forms.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/surface_access.h"

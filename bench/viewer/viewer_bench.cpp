@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "library/controls/txtscroll/txtscroll.h"
+#include "library/controls/textviewer/textscroller.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
-#include "library/controls/orvanebits/bitwin.h"
-#include "library/controls/tasten/bevel3d.h"
-#include "library/controls/tasten/ledbutton.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/bevel3d.h"
+#include "library/controls/buttons/ledbutton.h"
+#include "library/controls/buttons/spin.h"
+#include "library/controls/panels/bitwin.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/stdctrls/buttons.h"
 #include "platform/forms/stdctrls/dialogs.h"

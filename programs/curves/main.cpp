@@ -1,6 +1,6 @@
 // Wavorine: the curve editor.
 
-#include "library/controls/sysctrl/sysinfo.h"
+#include "library/controls/system/sysinfo.h"
 #include "library/foundation/frame.h"
 #include "library/foundation/tickservice.h"
 #include "platform/forms/forms.h"

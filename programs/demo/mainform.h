@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "library/controls/orvanemisc2/background.h"
-#include "library/controls/playsnd/playsound.h"
-#include "library/controls/sysctrl/spy.h"
-#include "library/controls/sysctrl/sysinfo.h"
-#include "library/controls/tasten/ledcheck.h"
+#include "library/controls/buttons/ledcheck.h"
+#include "library/controls/decorations/background.h"
+#include "library/controls/decorations/spy.h"
+#include "library/controls/devices/playsound.h"
+#include "library/controls/system/sysinfo.h"
 #include "library/foundation/smarttimer.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/stdctrls/buttons.h"

@@ -1,6 +1,6 @@
 #include "programs/demo/startup.h"
 
-#include "library/controls/sysctrl/sysinfo.h"
+#include "library/controls/system/sysinfo.h"
 #include "library/foundation/tickservice.h"
 #include "programs/demo/magiceyestate.h"
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "library/controls/tasten/bevel3d.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/bevel3d.h"
+#include "library/controls/buttons/spin.h"
 #include "platform/base/stringlist.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/stdctrls/colorgrd.h"

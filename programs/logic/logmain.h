@@ -2,8 +2,8 @@
 // The main window of Pulsaric: the logic display above a bottom panel with the time base and
 // the buttons for printing, the view, the setup, the data fill, help and closing.
 
-#include "library/controls/tasten/bevel3d.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/bevel3d.h"
+#include "library/controls/buttons/spin.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/stdctrls/extctrls.h"
 #include "platform/forms/stdctrls/stdctrls.h"

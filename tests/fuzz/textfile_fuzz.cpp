@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "library/controls/txtscroll/content.h"
+#include "library/controls/textviewer/content.h"
 
 namespace {
 

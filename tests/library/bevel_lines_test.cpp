@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/spin.h"
 #include "library/foundation/tickservice.h"
-#include "library/instruments/potis/potis.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "platform/forms/testing/formtest.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "library/controls/disp7s/spin7seg.h"
-#include "library/controls/tasten/boxline.h"
-#include "library/controls/tasten/ledcheck.h"
+#include "library/controls/buttons/boxline.h"
+#include "library/controls/buttons/ledcheck.h"
+#include "library/controls/segments/spin7seg.h"
 #include "programs/demo/demoform.h"
 
 class TBoxLineDemo : public TDemoForm {

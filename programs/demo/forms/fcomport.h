@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "library/controls/comports/comport.h"
-#include "library/controls/orvanemisc/fifo.h"
-#include "library/controls/tasten/ledcheck.h"
+#include "library/controls/buttons/ledcheck.h"
+#include "library/controls/devices/comport.h"
+#include "library/controls/inputs/fifo.h"
 #include "platform/forms/stdctrls/mask.h"
 #include "programs/demo/demoform.h"
 

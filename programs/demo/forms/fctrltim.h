@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "library/controls/disp7s/ctrltimer.h"
-#include "library/controls/tasten/ledcheck.h"
-#include "library/controls/tasten/pictbutton.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/ledcheck.h"
+#include "library/controls/buttons/pictbutton.h"
+#include "library/controls/buttons/spin.h"
+#include "library/controls/segments/ctrltimer.h"
 #include "programs/demo/demoform.h"
 
 class TCtrlTimDemo : public TDemoForm {

@@ -2,8 +2,8 @@
 // The seven-segment display demo: digits, colours, LEDs, unit text and the display's size are all
 // set from the inputs around it.
 
-#include "library/controls/disp7s/disp7seg.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/spin.h"
+#include "library/controls/segments/disp7seg.h"
 #include "programs/demo/demoform.h"
 
 class TDisp7sDemo : public TDemoForm {

@@ -1,7 +1,7 @@
 #pragma once
 // The character FIFO demo: what is typed into the upper field runs on as text in the lower one.
 
-#include "library/controls/orvanemisc/fifo.h"
+#include "library/controls/inputs/fifo.h"
 #include "programs/demo/demoform.h"
 
 class TFifoDemo : public TDemoForm {

@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "library/controls/orvanemisc2/gameport.h"
-#include "library/controls/tasten/ledbutton.h"
-#include "library/controls/tasten/multibmp.h"
-#include "library/instruments/instrect/instrect.h"
+#include "library/controls/buttons/ledbutton.h"
+#include "library/controls/buttons/multibmp.h"
+#include "library/controls/devices/gameport.h"
+#include "library/instruments/panel/panelmeters.h"
 #include "programs/demo/demoform.h"
 
 class TGamePortDemo : public TDemoForm {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "library/controls/tasten/spin.h"
-#include "library/instruments/instrect/instrect.h"
-#include "library/instruments/potis/potis.h"
+#include "library/controls/buttons/spin.h"
+#include "library/instruments/panel/panelmeters.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TGaugeDemo : public TDemoForm {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "library/controls/orvanemisc/inieditor.h"
+#include "library/controls/system/inieditor.h"
 #include "programs/demo/demoform.h"
 
 class TIniFileDemo : public TDemoForm {

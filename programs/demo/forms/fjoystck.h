@@ -2,7 +2,7 @@
 // The joystick pad demo: the pad sized by a scroll bar, its modes, repeat speed and bevels, and
 // the letter and status word of its last change.
 
-#include "library/controls/orvanemisc/joystick.h"
+#include "library/controls/inputs/joystick.h"
 #include "programs/demo/forms/paddemo.h"
 
 class TJoyStickDemo : public TDemoForm {

@@ -2,7 +2,7 @@
 // The letter bar demo: a small keyboard of push buttons and a column of latching digit buttons,
 // each with a label showing the character last chosen.
 
-#include "library/controls/orvanemisc/alphabar.h"
+#include "library/controls/inputs/alphabar.h"
 #include "programs/demo/demoform.h"
 
 class TKeyBoardDemo : public TDemoForm {

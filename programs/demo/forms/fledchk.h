@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "library/controls/tasten/bevel3d.h"
-#include "library/controls/tasten/ledcheck.h"
-#include "library/controls/tasten/multibmp.h"
-#include "library/instruments/potis/potis.h"
+#include "library/controls/buttons/bevel3d.h"
+#include "library/controls/buttons/ledcheck.h"
+#include "library/controls/buttons/multibmp.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TLedCheckDemo : public TDemoForm {

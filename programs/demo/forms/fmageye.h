@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "library/foundation/smarttimer.h"
-#include "library/instruments/instrect/instrect.h"
-#include "library/instruments/potis/potis.h"
+#include "library/instruments/panel/panelmeters.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TMagicEyeDemo : public TDemoForm {

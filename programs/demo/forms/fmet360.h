@@ -2,10 +2,10 @@
 // The two-scale 360-degree meter's demo form: the ten-turn potentiometer drives both pointers of
 // Meter; the timer swings Meter2 between 0 and 1000 and lets LED 3 or LED 4 blink.
 
-#include "library/controls/tasten/ledcheck.h"
+#include "library/controls/buttons/ledcheck.h"
 #include "library/foundation/smarttimer.h"
-#include "library/instruments/instrund/instrund.h"
-#include "library/instruments/potis/potis.h"
+#include "library/instruments/potentiometers/potentiometers.h"
+#include "library/instruments/round/roundmeters.h"
 #include "programs/demo/demoform.h"
 
 class TMeter360Demo : public TDemoForm {

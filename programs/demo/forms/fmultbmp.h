@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "library/controls/orvanemisc2/rotlabel.h"
-#include "library/controls/tasten/multibmp.h"
+#include "library/controls/buttons/multibmp.h"
+#include "library/controls/decorations/rotlabel.h"
 #include "library/foundation/smarttimer.h"
 #include "programs/demo/demoform.h"
 

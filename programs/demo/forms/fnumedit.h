@@ -3,8 +3,8 @@
 // in two read-only fields, and a read-only field used as a digital instrument for a
 // potentiometer.
 
-#include "library/controls/orvanemisc/numedit.h"
-#include "library/instruments/potis/potis.h"
+#include "library/controls/inputs/numedit.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TNumEditDemo : public TDemoForm {

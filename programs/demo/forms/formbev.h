@@ -2,7 +2,7 @@
 // The bevel and label button demo: a plain plate whose caption field, bevels, switch function and
 // text alignment are chosen on the form, beside a word-wrapping toggle plate.
 
-#include "library/controls/tasten/bevel3d.h"
+#include "library/controls/buttons/bevel3d.h"
 #include "programs/demo/demoform.h"
 
 class TBevelDemo : public TDemoForm {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "library/controls/tasten/ledbutton.h"
+#include "library/controls/buttons/ledbutton.h"
 #include "library/foundation/smarttimer.h"
 #include "programs/demo/demoform.h"
 

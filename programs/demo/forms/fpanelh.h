@@ -2,11 +2,11 @@
 // The horizontal panel meter's demo form: Meter follows the slide potentiometer; Meter2 is swung
 // by the timer between two values beyond both ends of its range.
 
-#include "library/controls/tasten/bevel3d.h"
-#include "library/controls/tasten/ledcheck.h"
+#include "library/controls/buttons/bevel3d.h"
+#include "library/controls/buttons/ledcheck.h"
 #include "library/foundation/smarttimer.h"
-#include "library/instruments/instrect/instrect.h"
-#include "library/instruments/potis/potis.h"
+#include "library/instruments/panel/panelmeters.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TMeterHDemo : public TDemoForm {

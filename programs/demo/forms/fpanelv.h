@@ -2,10 +2,10 @@
 // The vertical panel meter's demo form: Meter follows the slide potentiometer; Meter2 is swung
 // by the timer between -60 and 60, beyond both ends of its range.
 
-#include "library/controls/tasten/ledcheck.h"
+#include "library/controls/buttons/ledcheck.h"
 #include "library/foundation/smarttimer.h"
-#include "library/instruments/instrect/instrect.h"
-#include "library/instruments/potis/potis.h"
+#include "library/instruments/panel/panelmeters.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TMeterVDemo : public TDemoForm {

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "library/controls/playsnd/playsound.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/spin.h"
+#include "library/controls/devices/playsound.h"
 #include "platform/forms/stdctrls/filectrl.h"
 #include "programs/demo/demoform.h"
 

@@ -2,8 +2,8 @@
 // The rotary potentiometer demo: one potentiometer whose divisions, colours, caption, preset and
 // drag delay are set on the form, with its value read out in the chosen event.
 
-#include "library/controls/tasten/spin.h"
-#include "library/instruments/potis/potis.h"
+#include "library/controls/buttons/spin.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TPoti270Demo : public TDemoForm {

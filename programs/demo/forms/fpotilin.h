@@ -3,8 +3,8 @@
 // delay are set on the form, beside a logarithmic one and a linear one around zero, each with
 // its value read out.
 
-#include "library/controls/tasten/spin.h"
-#include "library/instruments/potis/potis.h"
+#include "library/controls/buttons/spin.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TPotiLinDemo : public TDemoForm {

@@ -3,9 +3,9 @@
 // (a radio group, a drop-down list and a picture), and an arrow button whose direction, shape and
 // light are chosen with spins.
 
-#include "library/controls/orvanemisc2/rollbar.h"
-#include "library/controls/tasten/arrowbtn.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/arrowbtn.h"
+#include "library/controls/buttons/spin.h"
+#include "library/controls/panels/rollbar.h"
 #include "programs/demo/demoform.h"
 
 class TRollFormDemo : public TDemoForm {

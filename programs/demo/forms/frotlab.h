@@ -2,8 +2,8 @@
 // The rotated label demo: at every showing the label turns and grows from a tiny size until it
 // stands upright and large; its angle, font, 3D style and shadow offset are chosen on the form.
 
-#include "library/controls/orvanemisc2/rotlabel.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/spin.h"
+#include "library/controls/decorations/rotlabel.h"
 #include "library/foundation/smarttimer.h"
 #include "programs/demo/demoform.h"
 

@@ -2,8 +2,8 @@
 // The rotary switch demo: a switch whose number of positions is set by a spin, its colours,
 // caption and preset chosen on the form, and the readout of its entry.
 
-#include "library/controls/tasten/spin.h"
-#include "library/instruments/potis/potis.h"
+#include "library/controls/buttons/spin.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TSchalt270Demo : public TDemoForm {

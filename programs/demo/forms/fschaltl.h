@@ -3,7 +3,7 @@
 // form, with the readout of its entry, and two selectors whose presets pick an entry by its
 // value.
 
-#include "library/instruments/potis/potis.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TSchaltLinDemo : public TDemoForm {

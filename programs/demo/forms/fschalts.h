@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "library/controls/tasten/slidebutton.h"
+#include "library/controls/buttons/slidebutton.h"
 #include "programs/demo/demoform.h"
 
 class TSchalterDemo : public TDemoForm {

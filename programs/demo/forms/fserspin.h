@@ -3,11 +3,11 @@
 // counter make up a value shown in a numeric field; a fourth spin is resized by a slider and
 // takes its bevels and colours from the buttons beside it.
 
-#include "library/controls/orvanemisc/numedit.h"
-#include "library/controls/tasten/ledbutton.h"
-#include "library/controls/tasten/ledcheck.h"
-#include "library/controls/tasten/spin.h"
-#include "library/instruments/potis/potis.h"
+#include "library/controls/buttons/ledbutton.h"
+#include "library/controls/buttons/ledcheck.h"
+#include "library/controls/buttons/spin.h"
+#include "library/controls/inputs/numedit.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TSerieSpinDemo : public TDemoForm {

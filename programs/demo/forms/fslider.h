@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "library/controls/tasten/spin.h"
-#include "library/instruments/potis/potis.h"
+#include "library/controls/buttons/spin.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 class TSliderDemo : public TDemoForm {

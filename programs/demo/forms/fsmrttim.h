@@ -2,9 +2,9 @@
 // The timer component demo: four latching buttons run one timer as a one-shot, ticking, in the
 // blink rhythm or for a number of cycles; each mode has its LED, and every event beeps.
 
-#include "library/controls/tasten/bevel3d.h"
-#include "library/controls/tasten/ledbutton.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/bevel3d.h"
+#include "library/controls/buttons/ledbutton.h"
+#include "library/controls/buttons/spin.h"
 #include "library/foundation/smarttimer.h"
 #include "programs/demo/demoform.h"
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "library/controls/disp7s/spin7seg.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/spin.h"
+#include "library/controls/segments/spin7seg.h"
 #include "programs/demo/demoform.h"
 
 class TSpin7SegDemo : public TDemoForm {

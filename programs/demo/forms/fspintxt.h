@@ -2,7 +2,7 @@
 // The text spin demo: a spin whose list is edited in a memo and written back with "Update", its
 // bevels, colours, end stop and repeat speed chosen on the form, and the readout of its line.
 
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/spin.h"
 #include "programs/demo/demoform.h"
 
 class TTextSpinDemo : public TDemoForm {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "library/controls/sysctrl/sysinfo.h"
+#include "library/controls/system/sysinfo.h"
 #include "programs/demo/demoform.h"
 
 // The line a drive-list entry ("C|3") shows: the letter in upper case, ": ", and the type's name

@@ -2,7 +2,7 @@
 // The lit picture button demo: one button whose bevels, rows, switch function, light, colour and
 // shape are chosen on the form, and two that blink while they are held or latched.
 
-#include "library/controls/tasten/pictbutton.h"
+#include "library/controls/buttons/pictbutton.h"
 #include "programs/demo/demoform.h"
 
 class TTasterDemo : public TDemoForm {

@@ -3,11 +3,11 @@
 // a pop-up naming the word under the resting mouse, line marks and a bookmark set by double
 // clicks, and the screen saver switched on or off and timed while the form is open.
 
-#include "library/controls/orvanebits/bitwin.h"
-#include "library/controls/orvanebits/scrnsavectrl.h"
-#include "library/controls/tasten/multibmp.h"
-#include "library/controls/tasten/spin.h"
-#include "library/controls/txtscroll/txtscroll.h"
+#include "library/controls/buttons/multibmp.h"
+#include "library/controls/buttons/spin.h"
+#include "library/controls/panels/bitwin.h"
+#include "library/controls/system/scrnsavectrl.h"
+#include "library/controls/textviewer/textscroller.h"
 #include "programs/demo/demoform.h"
 
 // The sample text beside the program.

@@ -2,7 +2,7 @@
 // The up/down pad demo: the pad sized by a scroll bar, its modes, repeat speed and bevels, and the
 // letter and status word of its last change.
 
-#include "library/controls/orvanemisc/updownt.h"
+#include "library/controls/inputs/updownt.h"
 #include "programs/demo/forms/paddemo.h"
 
 class TUpDownDemo : public TDemoForm {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "library/controls/tasten/ledcheck.h"
+#include "library/controls/buttons/ledcheck.h"
 #include "library/foundation/types.h"
-#include "library/instruments/potis/potis.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "programs/demo/demoform.h"
 
 // A radio group at Box with the table's items, item ItemIndex chosen and Apply bound to its

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "library/controls/orvanemisc/directionpad.h"
-#include "library/controls/tasten/spin.h"
+#include "library/controls/buttons/spin.h"
+#include "library/controls/inputs/directionpad.h"
 #include "programs/demo/demoform.h"
 
 struct TPadInputs {

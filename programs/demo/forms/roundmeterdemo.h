@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "library/controls/tasten/ledcheck.h"
+#include "library/controls/buttons/ledcheck.h"
 #include "library/foundation/smarttimer.h"
-#include "library/instruments/instrund/instrund.h"
-#include "library/instruments/potis/potis.h"
+#include "library/instruments/potentiometers/potentiometers.h"
+#include "library/instruments/round/roundmeters.h"
 #include "programs/demo/forms/meterdemo.h"
 
 // The inner bounds of a meter's colour zones; the outer ones are the scale's ends.

@@ -2,8 +2,8 @@
 // The stroke-font demo dialog: a plate drawing its text in the vector font, with the text, angle,
 // character size, pen width, colour, justification, mirroring and slant chosen on the form.
 
-#include "library/controls/orvanemisc/numedit.h"
-#include "library/controls/strokes/stroke.h"
+#include "library/controls/inputs/numedit.h"
+#include "library/controls/strokefont/stroke.h"
 #include "platform/forms/stdctrls/colorgrd.h"
 #include "programs/demo/demoform.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "library/controls/sysctrl/sysinfo.h"
+#include "library/controls/system/sysinfo.h"
 #include "library/foundation/frame.h"
 #include "library/foundation/tickservice.h"
 #include "platform/forms/forms.h"

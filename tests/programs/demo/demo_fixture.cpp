@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "library/controls/orvanemisc2/rollbar.h"
+#include "library/controls/panels/rollbar.h"
 #include "library/foundation/segments.h"
 #include "library/foundation/tickservice.h"
 #include "platform/base/sysutils.h"

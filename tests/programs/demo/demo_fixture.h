@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "library/instruments/potis/potis.h"
+#include "library/instruments/potentiometers/potentiometers.h"
 #include "platform/forms/testing/formtest.h"
 #include "programs/demo/demoform.h"
 

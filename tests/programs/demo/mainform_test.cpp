@@ -2,7 +2,7 @@
 
 #include "programs/demo/mainform.h"
 
-#include "library/controls/playsnd/playsound.h"
+#include "library/controls/devices/playsound.h"
 #include "library/foundation/tickservice.h"
 #include "platform/base/sysutils.h"
 #include "programs/demo/aboutbox.h"

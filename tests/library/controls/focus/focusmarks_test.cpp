@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "library/controls/orvanemisc/fifo.h"
-#include "library/controls/orvanemisc/numedit.h"
-#include "library/controls/txtscroll/txtscroll.h"
+#include "library/controls/inputs/fifo.h"
+#include "library/controls/inputs/numedit.h"
+#include "library/controls/textviewer/textscroller.h"
 #include "library/foundation/tickservice.h"
 #include "platform/forms/caret.h"
 #include "platform/forms/stdctrls/stdctrls.h"

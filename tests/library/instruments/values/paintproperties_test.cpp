@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "library/foundation/tickservice.h"
-#include "library/instruments/instrect/instrect.h"
-#include "library/instruments/instrund/instrund.h"
-#include "library/instruments/potis/potis.h"
+#include "library/instruments/panel/panelmeters.h"
+#include "library/instruments/potentiometers/potentiometers.h"
+#include "library/instruments/round/roundmeters.h"
 #include "platform/forms/testing/formtest.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "library/foundation/tickservice.h"
-#include "library/instruments/instrect/instrect.h"
+#include "library/instruments/panel/panelmeters.h"
 #include "platform/forms/testing/formtest.h"
 
 namespace {

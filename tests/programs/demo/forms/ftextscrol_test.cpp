@@ -13,7 +13,7 @@
 
 #include "platform/devices/screensaver.h"
 #include "programs/demo/assets.h"
-#include "tests/library/controls/orvanebits/xserver.h"
+#include "tests/library/controls/system/xserver.h"
 #include "tests/platform/devices/devices_fixture.h"
 #include "tests/programs/demo/demo_fixture.h"
 
