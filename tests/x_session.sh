@@ -1,7 +1,8 @@
 #!/bin/sh
-# Runs a command on a virtual X server of its own, with the openbox window manager if asked, and
-# without the server's shared-memory extension if asked (as a server on another machine has none):
-#   x_session.sh [--openbox] [--no-shm] WIDTHxHEIGHT command [arguments]
+# Runs a command on a virtual X server of its own, with the openbox window manager if asked,
+# without the server's shared-memory extension if asked (as a server on another machine has none),
+# and at another colour depth than 24 bits if asked (remote and virtual desktops often run at 16):
+#   x_session.sh [--openbox] [--no-shm] [--depth 16|24|30] WIDTHxHEIGHT command [arguments]
 # Xvfb picks a free display itself (-displayfd), so checks started at the same moment never
 # share one, as they can with xvfb-run -a. The script waits until the server answers and, with
 # --openbox, until openbox has taken the screen and worked out its free area; then it runs the
@@ -12,18 +13,31 @@
 # a client that is still connecting then, so a window manager that connected while the readiness
 # probe (xprop) was leaving failed with "Failed to open the display".
 set -u
+usage="usage: x_session.sh [--openbox] [--no-shm] [--depth 16|24|30] WIDTHxHEIGHT command [arguments]"
 wm_wanted=
-if [ "${1:-}" = --openbox ]; then
-  wm_wanted=1
-  shift
-fi
 extensions=
-if [ "${1:-}" = --no-shm ]; then
-  extensions="-extension MIT-SHM"
+depth=24
+while :; do
+  case "${1:-}" in
+    --openbox) wm_wanted=1 ;;
+    --no-shm) extensions="-extension MIT-SHM" ;;
+    --depth)
+      case "${2:-}" in
+        16 | 24 | 30) depth=$2 ;;
+        *)
+          echo "x_session.sh: no screen depth ${2:-}" >&2
+          echo "$usage" >&2
+          exit 1
+          ;;
+      esac
+      shift
+      ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 if [ $# -lt 2 ]; then
-  echo "usage: x_session.sh [--openbox] [--no-shm] WIDTHxHEIGHT command [arguments]" >&2
+  echo "$usage" >&2
   exit 1
 fi
 size=$1
@@ -39,7 +53,7 @@ trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 # shellcheck disable=SC2086 # the extension switch is two words or none
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset $extensions 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset $extensions 3>"$work/display" \
   2>"$work/server.log" &
 server=$!
 # Waits until the command given succeeds; says what failed when the server or the window manager
