@@ -70,7 +70,7 @@ void CaretOverlay::paintEvent(QPaintEvent*) {
   const CaretService& s = Service();
   if (!s.caret || !OnScreen(*s.caret) || !s.caret->owner) return;
   const Caret& c = *s.caret;
-  const TBitmap* image = WinControlAccess::Of(c.owner).image.get();
+  const TBitmap* image = WinControlAccess::Of(c.owner).Image.get();
   if (!image || c.width <= 0 || c.height <= 0) return;
   QImage out(c.width, c.height, QImage::Format_RGB32);
   for (int y = 0; y < c.height; ++y) {

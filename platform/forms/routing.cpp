@@ -60,9 +60,9 @@ std::string HintOf(const TControl* C) {
 // takes no mouse but still tells what it is for.
 void Hover(TWinControl* Window, TControl* Target, const TControl* HintSource) {
   auto& w = WinControlAccess::Of(Window);
-  if (w.hovered != Target) {
-    TControl* old = w.hovered;
-    w.hovered = Target;
+  if (w.Hovered != Target) {
+    TControl* old = w.Hovered;
+    w.Hovered = Target;
     if (old != nullptr) old->Perform(CM_MOUSELEAVE, 0, 0);
     if (Target != nullptr) {
       Target->Perform(CM_MOUSEENTER, 0, 0);
@@ -200,10 +200,10 @@ void ForgetControl(TControl* Control) {
   if (last_press.control == Control) last_press = LastPress{};
   if (GetCaptureControl() == Control) SetCaptureControl(nullptr);
   if (TWinControl* parent = Control->Parent()) {
-    if (WinControlAccess::Of(parent).hovered == Control)
-      WinControlAccess::Of(parent).hovered = nullptr;
+    if (WinControlAccess::Of(parent).Hovered == Control)
+      WinControlAccess::Of(parent).Hovered = nullptr;
   }
-  if (auto* win = dynamic_cast<TWinControl*>(Control)) WinControlAccess::Of(win).hovered = nullptr;
+  if (auto* win = dynamic_cast<TWinControl*>(Control)) WinControlAccess::Of(win).Hovered = nullptr;
 }
 
 }  // namespace forms_internal

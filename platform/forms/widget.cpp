@@ -70,12 +70,12 @@ void ControlWidget::PaintBackground(QPainter& Painter, const QRect& Area) {
   if (HasFrame(FControl)) {
     // The frame: the corner between two scroll bars and the border.
     Painter.fillRect(Area, QtColor(clBtnFace));
-    if (WinControlAccess::Of(FControl).border) {
+    if (WinControlAccess::Of(FControl).Border) {
       Painter.setPen(QtColor(clWindowFrame));
       Painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
   }
-  TBitmap* image = WinControlAccess::Of(FControl).image.get();
+  TBitmap* image = WinControlAccess::Of(FControl).Image.get();
   if (image == nullptr || image->Empty())
     Painter.fillRect(Area & client, QtColor(FControl->Color()));
 }
@@ -89,7 +89,7 @@ void ControlWidget::paintEvent(QPaintEvent* E) {
   QPainter painter(this);
   if (FControl == nullptr) return;
   PaintBackground(painter, E->rect());
-  TBitmap* image = WinControlAccess::Of(FControl).image.get();
+  TBitmap* image = WinControlAccess::Of(FControl).Image.get();
   if (image == nullptr || image->Empty()) return;
   const QRect client = ClientArea(FControl);
   const QRect area = E->rect() & client;
@@ -102,7 +102,7 @@ void ControlWidget::paintEvent(QPaintEvent* E) {
 void ControlWidget::PaintDirect(const QRegion& Area) {
   const QRect client = ClientArea(FControl);
   QRegion rest = Area;
-  TBitmap* image = WinControlAccess::Of(FControl).image.get();
+  TBitmap* image = WinControlAccess::Of(FControl).Image.get();
   if (image != nullptr && !image->Empty()) {
     const TSurface s = SurfaceAccess::Surface(*image);
     FDirect->Put(s.Bits, s.Width, s.Height, s.Stride, client.topLeft(), Area & client);
@@ -138,7 +138,7 @@ bool ControlWidget::MakeDirect() {
 
 void ControlWidget::PutNow(const TRect& Area) {
   if (FDirect == nullptr || FControl == nullptr) return;
-  TBitmap* image = WinControlAccess::Of(FControl).image.get();
+  TBitmap* image = WinControlAccess::Of(FControl).Image.get();
   if (image == nullptr || image->Empty() || IsRectEmpty(Area)) return;
   const TSurface s = SurfaceAccess::Surface(*image);
   FDirect->Put(s.Bits, s.Width, s.Height, s.Stride, ClientOffset(FControl),
@@ -214,7 +214,7 @@ TWinControl* ControlOfWidget(QWidget* Widget) {
 }
 
 QWidget* WidgetOf(const TWinControl* Control) {
-  return Control == nullptr ? nullptr : WinControlAccess::Of(Control).widget;
+  return Control == nullptr ? nullptr : WinControlAccess::Of(Control).Widget;
 }
 
 }  // namespace forms_internal

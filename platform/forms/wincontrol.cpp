@@ -140,7 +140,7 @@ void TWinControl::RemoveControl(TControl* Control) {
   // Compared as plain controls: a child leaving from its own destructor is no longer windowed.
   auto same = [Control](TWinControl* w) { return static_cast<TControl*>(w) == Control; };
   // A child that leaves and is freed later must not stay the one the mouse was over.
-  if (FWindow->hovered == Control) FWindow->hovered = nullptr;
+  if (FWindow->Hovered == Control) FWindow->Hovered = nullptr;
   const bool windowed = std::erase_if(FWinControls, same) > 0;
   std::erase_if(FTabList, same);
   if (windowed) {
@@ -169,9 +169,9 @@ void TWinControl::SetParent(TWinControl* AParent) {
   TControl::SetParent(AParent);
   if (AParent != nullptr && AParent->HandleAllocated()) {
     if (HandleAllocated()) {
-      FWindow->widget->setParent(AParent->FWindow->widget);
+      FWindow->Widget->setParent(AParent->FWindow->Widget);
       PlaceWidget();
-      FWindow->widget->setVisible(Visible());
+      FWindow->Widget->setVisible(Visible());
       Invalidate();
     } else {
       CreateHandle();
@@ -181,7 +181,7 @@ void TWinControl::SetParent(TWinControl* AParent) {
   }
 }
 
-bool TWinControl::HandleAllocated() const { return FWindow->widget != nullptr; }
+bool TWinControl::HandleAllocated() const { return FWindow->Widget != nullptr; }
 
 void TWinControl::HandleNeeded() {
   if (HandleAllocated()) return;
@@ -196,13 +196,13 @@ QWidget* TWinControl::CreateWidget(QWidget* Parent) {
   return new forms_internal::ControlWidget(this, Parent);
 }
 
-QWidget* TWinControl::Widget() const { return FWindow->widget; }
+QWidget* TWinControl::Widget() const { return FWindow->Widget; }
 
 void TWinControl::CreateHandle() {
   if (HandleAllocated()) return;
   QWidget* parent_widget = nullptr;
   if (Parent() != nullptr) {
-    parent_widget = Parent()->FWindow->widget;
+    parent_widget = Parent()->FWindow->Widget;
     if (parent_widget == nullptr) return;
   } else if (dynamic_cast<TCustomForm*>(this) == nullptr) {
     return;  // a control shows only on a form
@@ -214,7 +214,7 @@ void TWinControl::CreateHandle() {
                       Qt::WindowTransparentForInput);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
   }
-  FWindow->widget = w;
+  FWindow->Widget = w;
   w->setEnabled(Enabled());
   if (Cursor() != crDefault) w->setCursor(forms_internal::QtCursor(Cursor()));
   if (parent_widget != nullptr) {
@@ -229,7 +229,7 @@ void TWinControl::CreateHandle() {
 }
 
 void TWinControl::PlaceWidget() {
-  QWidget* w = FWindow->widget;
+  QWidget* w = FWindow->Widget;
   if (w == nullptr || (w->isWindow() && !FPopup)) return;
   // A pop-up's place is on the screen.
   const QPoint o =
@@ -244,50 +244,50 @@ void TWinControl::SendSize() {
 void TWinControl::DestroyHandle() {
   if (!HandleAllocated()) return;
   for (TWinControl* child : FWinControls) child->DestroyHandle();
-  QWidget* w = FWindow->widget;
-  FWindow->widget = nullptr;
-  FWindow->hovered = nullptr;
+  QWidget* w = FWindow->Widget;
+  FWindow->Widget = nullptr;
+  FWindow->Hovered = nullptr;
   // A change waiting for the window goes with it (its posted call is dropped with the widget).
-  FWindow->changed.Clear();
-  FWindow->changed_posted = false;
-  FWindow->direct = false;
+  FWindow->Changed.Clear();
+  FWindow->ChangedPosted = false;
+  FWindow->Direct = false;
   DropScrollBars();
   if (auto* own = dynamic_cast<forms_internal::ControlWidget*>(w)) own->Detach();
   delete w;
-  if (FWindow->canvas) SurfaceAccess::Attach(*FWindow->canvas, TSurface{});
-  FWindow->image.reset();
-  ++FWindow->stamp;
+  if (FWindow->Canvas) SurfaceAccess::Attach(*FWindow->Canvas, TSurface{});
+  FWindow->Image.reset();
+  ++FWindow->Stamp;
 }
 
 void TWinControl::EnableSurface() {
-  if (FWindow->surface) return;
-  FWindow->surface = true;
-  FWindow->canvas = std::make_unique<TCanvas>();
-  SurfaceAccess::OnPixelsChanged(*FWindow->canvas) = [this](TCanvas*, const TRect& area) {
-    if (!FWindow->in_paint) forms_internal::NoteChanged(this, area);
+  if (FWindow->Surface) return;
+  FWindow->Surface = true;
+  FWindow->Canvas = std::make_unique<TCanvas>();
+  SurfaceAccess::OnPixelsChanged(*FWindow->Canvas) = [this](TCanvas*, const TRect& area) {
+    if (!FWindow->InPaint) forms_internal::NoteChanged(this, area);
   };
-  SurfaceAccess::OnPixelsMoving(*FWindow->canvas) = [this](TCanvas*, const TRect& area, int dx,
+  SurfaceAccess::OnPixelsMoving(*FWindow->Canvas) = [this](TCanvas*, const TRect& area, int dx,
                                                            int dy) {
-    return FWindow->in_paint || forms_internal::ShowMove(this, area, dx, dy);
+    return FWindow->InPaint || forms_internal::ShowMove(this, area, dx, dy);
   };
   ResizeSurface();
 }
 
-TBitmap* TWinControl::SurfaceImage() const { return FWindow->image.get(); }
-TCanvas* TWinControl::SurfaceCanvas() const { return FWindow->canvas.get(); }
+TBitmap* TWinControl::SurfaceImage() const { return FWindow->Image.get(); }
+TCanvas* TWinControl::SurfaceCanvas() const { return FWindow->Canvas.get(); }
 
 void TWinControl::ResizeSurface() {
-  if (!FWindow->surface || !HandleAllocated()) return;
+  if (!FWindow->Surface || !HandleAllocated()) return;
   int w = std::min(ClientWidth(), TBitmap::kMaxDimension);
   int h = std::min(ClientHeight(), TBitmap::kMaxDimension);
   if (static_cast<long long>(w) * h > TBitmap::kMaxPixels) w = h = 0;  // too big to keep: blank
-  if (!FWindow->image) FWindow->image = std::make_unique<TBitmap>();
-  TBitmap& image = *FWindow->image;
+  if (!FWindow->Image) FWindow->Image = std::make_unique<TBitmap>();
+  TBitmap& image = *FWindow->Image;
   if (image.Width() == w && image.Height() == h) return;
   image.Canvas()->Brush()->SetColor(Color());
   image.SetSize(w, h);
-  ++FWindow->stamp;
-  SurfaceAccess::Attach(*FWindow->canvas, SurfaceAccess::Surface(image));
+  ++FWindow->Stamp;
+  SurfaceAccess::Attach(*FWindow->Canvas, SurfaceAccess::Surface(image));
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -296,7 +296,7 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 TPoint TWinControl::ClientOrigin() const {
   const TPoint p = FPopup ? TPoint{Left(), Top()} : TControl::ClientOrigin();
-  const int b = FWindow->border ? 1 : 0;
+  const int b = FWindow->Border ? 1 : 0;
   return TPoint{p.X + b, p.Y + b};
 }
 
@@ -314,8 +314,8 @@ void TWinControl::BoundsChanged(const TRect& OldBounds) {
 }
 
 void TWinControl::VisibleChanged() {
-  if (FWindow->widget != nullptr && (!FWindow->widget->isWindow() || FPopup)) {
-    FWindow->widget->setVisible(Visible());
+  if (FWindow->Widget != nullptr && (!FWindow->Widget->isWindow() || FPopup)) {
+    FWindow->Widget->setVisible(Visible());
   }
   if (Visible()) Invalidate();
 }
@@ -325,13 +325,13 @@ void TWinControl::Invalidate() { InvalidateRect(ClientRect()); }
 void TWinControl::InvalidateRect(const TRect& R) {
   TRect r = Clamped(R, ClientWidth(), ClientHeight());
   if (IsRectEmpty(r)) return;
-  UnionRect(FWindow->invalid, FWindow->invalid, r);
+  UnionRect(FWindow->Invalid, FWindow->Invalid, r);
   SchedulePaint();
 }
 
 void TWinControl::SchedulePaint() {
-  if (FWindow->paint_pending) return;
-  FWindow->paint_pending = true;
+  if (FWindow->PaintPending) return;
+  FWindow->PaintPending = true;
   PendingPaints().push_back(FHandle);
   PaintSink().Queue();
 }
@@ -339,25 +339,25 @@ void TWinControl::SchedulePaint() {
 void TWinControl::Update() { PaintPending(); }
 
 void TWinControl::PaintPending() {
-  if (!FWindow->paint_pending) return;
-  FWindow->paint_pending = false;
+  if (!FWindow->PaintPending) return;
+  FWindow->PaintPending = false;
   Unschedule(FHandle);
-  TRect r = Clamped(FWindow->invalid, ClientWidth(), ClientHeight());
-  FWindow->invalid = TRect{};
-  TBitmap* image = FWindow->image.get();
-  if (FWindow->in_paint || image == nullptr || image->Empty() || !Showing()) return;
+  TRect r = Clamped(FWindow->Invalid, ClientWidth(), ClientHeight());
+  FWindow->Invalid = TRect{};
+  TBitmap* image = FWindow->Image.get();
+  if (FWindow->InPaint || image == nullptr || image->Empty() || !Showing()) return;
   IntersectRect(r, r, Rect(0, 0, image->Width(), image->Height()));
   if (IsRectEmpty(r)) return;
-  TCanvas* canvas = FWindow->canvas.get();
+  TCanvas* canvas = FWindow->Canvas.get();
   struct PaintScope {
     Window& window;
     TCanvas* canvas;
     ~PaintScope() {
       canvas->RemoveClip();
-      window.in_paint = false;
+      window.InPaint = false;
     }
   } scope{*FWindow, canvas};
-  FWindow->in_paint = true;
+  FWindow->InPaint = true;
   canvas->SelectClipRect(r);
   if (!ControlStyle().Contains(csOpaque)) {
     const uint32_t fill = 0xFF000000u | uint32_t(ColorToRGB(Color()) & 0xFF) << 16 |
@@ -421,7 +421,7 @@ void TWinControl::SetFocus() {
 }
 
 bool TWinControl::Focused() const {
-  return FWindow->widget != nullptr && FWindow->widget->hasFocus();
+  return FWindow->Widget != nullptr && FWindow->Widget->hasFocus();
 }
 
 void TWinControl::AlignControls() {
@@ -503,11 +503,11 @@ void TWinControl::WndProc(TMessage& Message) {
       Broadcast(Message);
       return;
     case CM_ENABLEDCHANGED:
-      if (FWindow->widget != nullptr) FWindow->widget->setEnabled(Enabled());
+      if (FWindow->Widget != nullptr) FWindow->Widget->setEnabled(Enabled());
       break;
     case CM_CURSORCHANGED:
-      if (FWindow->widget != nullptr) {
-        FWindow->widget->setCursor(forms_internal::QtCursor(Cursor()));
+      if (FWindow->Widget != nullptr) {
+        FWindow->Widget->setCursor(forms_internal::QtCursor(Cursor()));
       }
       break;
     case CM_FONTCHANGED: {
@@ -560,21 +560,21 @@ long long PixelCount(const TRect& R) { return 1LL * R.Width() * R.Height(); }
 
 void TWinControl::Window::ChangedAreas::Add(const TRect& Area, size_t MostApart) {
   TRect common;
-  for (size_t i = 0; i < count; ++i) {
-    if (IntersectRect(common, rects[i], Area) || MostApart == 1) {
-      rects[i] = Union(rects[i], Area);
+  for (size_t i = 0; i < Count; ++i) {
+    if (IntersectRect(common, Rects[i], Area) || MostApart == 1) {
+      Rects[i] = Union(Rects[i], Area);
       return;
     }
   }
-  if (count < std::min(MostApart, rects.size())) {
-    rects[count++] = Area;
+  if (Count < std::min(MostApart, Rects.size())) {
+    Rects[Count++] = Area;
     return;
   }
-  TRect* best = &rects[0];
-  for (size_t i = 0; i < count; ++i) {
-    if (PixelCount(Union(rects[i], Area)) - PixelCount(rects[i]) <
+  TRect* best = &Rects[0];
+  for (size_t i = 0; i < Count; ++i) {
+    if (PixelCount(Union(Rects[i], Area)) - PixelCount(Rects[i]) <
         PixelCount(Union(*best, Area)) - PixelCount(*best))
-      best = &rects[i];
+      best = &Rects[i];
   }
   *best = Union(*best, Area);
 }
@@ -583,22 +583,22 @@ namespace forms_internal {
 
 void NoteChanged(TWinControl* Control, const TRect& Area) {
   auto& window = WinControlAccess::Of(Control);
-  if (window.widget == nullptr || Area.Right <= Area.Left || Area.Bottom <= Area.Top) return;
+  if (window.Widget == nullptr || Area.Right <= Area.Left || Area.Bottom <= Area.Top) return;
   // Qt paints a region of several rectangles slower than the box round them: apart only where
   // the pixels go to the server directly.
-  window.changed.Add(Area, window.direct ? 4 : 1);
-  if (window.changed_posted) return;
-  window.changed_posted = true;
-  QWidget* widget = window.widget;
+  window.Changed.Add(Area, window.Direct ? 4 : 1);
+  if (window.ChangedPosted) return;
+  window.ChangedPosted = true;
+  QWidget* widget = window.Widget;
   // Queued on the widget: it is dropped when the widget goes first.
   QMetaObject::invokeMethod(
       widget,
       [Control, widget] {
         auto& w = WinControlAccess::Of(Control);
-        if (w.widget != widget) return;
-        const auto areas = w.changed;
-        w.changed.Clear();
-        w.changed_posted = false;
+        if (w.Widget != widget) return;
+        const auto areas = w.Changed;
+        w.Changed.Clear();
+        w.ChangedPosted = false;
         for (const TRect& r : areas) ShowPixels(Control, r);
       },
       Qt::QueuedConnection);
@@ -606,9 +606,9 @@ void NoteChanged(TWinControl* Control, const TRect& Area) {
 
 void ShowPixels(TWinControl* Control, const TRect& Area) {
   const auto& window = WinControlAccess::Of(Control);
-  QWidget* widget = window.widget;
+  QWidget* widget = window.Widget;
   if (widget == nullptr || IsRectEmpty(Area)) return;
-  if (window.direct) {
+  if (window.Direct) {
     static_cast<ControlWidget*>(widget)->PutNow(Area);
     return;
   }
@@ -617,15 +617,15 @@ void ShowPixels(TWinControl* Control, const TRect& Area) {
 
 bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy) {
   auto& window = WinControlAccess::Of(Control);
-  auto* own = dynamic_cast<ControlWidget*>(window.widget);
+  auto* own = dynamic_cast<ControlWidget*>(window.Widget);
   // A paint still to come would show its pixels where they were before the move.
-  if (own == nullptr || window.paint_pending || !own->isVisible()) return false;
+  if (own == nullptr || window.PaintPending || !own->isVisible()) return false;
   // The first move of a window's pixels gives it a window of its own, painted whole once it is
   // there; the server moves the pixels of the next ones.
-  if (!window.direct) return window.direct = own->MakeDirect();
+  if (!window.Direct) return window.Direct = own->MakeDirect();
   // The server moves what the window shows: what changed before the move goes there first.
-  for (const TRect& r : window.changed) own->PutNow(r);
-  window.changed.Clear();
+  for (const TRect& r : window.Changed) own->PutNow(r);
+  window.Changed.Clear();
   own->Direct()->Move(InWidget(Control, Area), Dx, Dy);
   return true;
 }
@@ -644,7 +644,7 @@ TGraphicControl::TGraphicControl(TComponent* AOwner)
     : TControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {
   SurfaceAccess::OnPixelsChanged(*FCanvas) = [this](TCanvas*, const TRect& area) {
     TWinControl* parent = Parent();
-    if (parent == nullptr || parent->FWindow->in_paint) return;
+    if (parent == nullptr || parent->FWindow->InPaint) return;
     forms_internal::NoteChanged(parent, area);
   };
 }
@@ -653,9 +653,9 @@ TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::BindCanvas() const {
   TWinControl* parent = Parent();
-  TBitmap* image = parent != nullptr ? parent->FWindow->image.get() : nullptr;
+  TBitmap* image = parent != nullptr ? parent->FWindow->Image.get() : nullptr;
   // Rebinding keeps the canvas state; it is only needed when the pixels or the bounds moved.
-  Binding now{image, image != nullptr ? parent->FWindow->stamp : 0, BoundsRect()};
+  Binding now{image, image != nullptr ? parent->FWindow->Stamp : 0, BoundsRect()};
   if (now == FBinding) return;
   FBinding = now;
   if (image == nullptr || Width() == 0 || Height() == 0) {

@@ -17,39 +17,39 @@ class QScrollBar;
 
 // State of a windowed control that lives beside its window.
 struct TWinControl::Window {
-  QWidget* widget = nullptr;  // the window, nullptr until it is made
-  bool surface = false;       // keeps an image (TCustomControl, forms)
-  std::unique_ptr<TBitmap> image;
-  std::unique_ptr<TCanvas> canvas;
-  uint64_t stamp = 0;  // changes whenever the image's pixels move or resize
-  bool paint_pending = false;
-  bool in_paint = false;
-  TRect invalid;  // client rectangle waiting for Paint
+  QWidget* Widget = nullptr;  // the window, nullptr until it is made
+  bool Surface = false;       // keeps an image (TCustomControl, forms)
+  std::unique_ptr<TBitmap> Image;
+  std::unique_ptr<TCanvas> Canvas;
+  uint64_t Stamp = 0;  // changes whenever the image's pixels move or resize
+  bool PaintPending = false;
+  bool InPaint = false;
+  TRect Invalid;  // client rectangle waiting for Paint
   // Pixels drawn outside Paint since the window was last told: handed to it on the next pass of
   // the event loop, not once per line or shape.
   struct ChangedAreas {
     // Joined to a rectangle it meets, else kept apart while there are fewer than MostApart, else
     // joined to the one it adds the least to.
     void Add(const TRect& Area, size_t MostApart);
-    void Clear() { count = 0; }
-    const TRect* begin() const { return rects.data(); }
-    const TRect* end() const { return rects.data() + count; }
-    std::array<TRect, 4> rects{};
-    size_t count = 0;
-  } changed;
-  bool changed_posted = false;
+    void Clear() { Count = 0; }
+    const TRect* begin() const { return Rects.data(); }
+    const TRect* end() const { return Rects.data() + Count; }
+    std::array<TRect, 4> Rects{};
+    size_t Count = 0;
+  } Changed;
+  bool ChangedPosted = false;
   // The widget shows the image directly (ControlWidget::MakeDirect): changes far apart (a strip at
   // one edge, a line at the other) are kept apart there, so that not all between them is put.
-  bool direct = false;
-  TControl* hovered = nullptr;
+  bool Direct = false;
+  TControl* Hovered = nullptr;
   // The frame around the client area: a one-pixel border and the window's own scroll bars
   // (indexed by SB_HORZ, SB_VERT).
-  bool border = false;
+  bool Border = false;
   struct ScrollBar {
-    bool shown = false;
-    int min = 0, max = 0, pos = 0;
-    QScrollBar* widget = nullptr;  // made when first shown; owned by the window
-  } bars[2];
+    bool Shown = false;
+    int Min = 0, Max = 0, Pos = 0;
+    QScrollBar* Widget = nullptr;  // made when first shown; owned by the window
+  } Bars[2];
 };
 
 struct WinControlAccess {
@@ -115,7 +115,7 @@ TWinControl* ControlOfWidget(QWidget* Widget);
 QWidget* WidgetOf(const TWinControl* Control);
 // Where the client area's top-left pixel lies in the control's widget (inside its border).
 inline QPoint ClientOffset(const TWinControl* Control) {
-  const int b = WinControlAccess::Of(Control).border ? 1 : 0;
+  const int b = WinControlAccess::Of(Control).Border ? 1 : 0;
   return QPoint(b, b);
 }
 // The client area in the widget's coordinates.
@@ -130,7 +130,7 @@ inline QRect InWidget(const TWinControl* Control, const TRect& R) {
 // A border or a scroll bar around the client area.
 inline bool HasFrame(const TWinControl* Control) {
   const auto& w = WinControlAccess::Of(Control);
-  return w.border || w.bars[0].shown || w.bars[1].shown;
+  return w.Border || w.Bars[0].Shown || w.Bars[1].Shown;
 }
 
 // Input from the window system, as the widget hands it on.

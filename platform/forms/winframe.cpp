@@ -19,8 +19,8 @@ bool ValidBar(int Bar) { return Bar == SB_HORZ || Bar == SB_VERT; }
 // Shows the control's range and position; a thumb being dragged stays under the mouse.
 void SyncBar(QScrollBar* Bar, const BarState& State) {
   QSignalBlocker block(Bar);
-  Bar->setRange(State.min, State.max);
-  if (!Bar->isSliderDown()) Bar->setValue(State.pos);
+  Bar->setRange(State.Min, State.Max);
+  if (!Bar->isSliderDown()) Bar->setValue(State.Pos);
 }
 
 // One of a window's own scroll bars: the user's actions go to the control as WM_HSCROLL or
@@ -83,7 +83,7 @@ class WindowScrollBar : public QScrollBar {
     DispatchGuarded([&] { SendMessage(wnd, msg, MakeLong(Code, Pos), 0); });
     if (outer) FDispatching = false;
     // The handler may have taken the window (or the whole control) away.
-    if (FControl != nullptr) SyncBar(this, WinControlAccess::Of(FControl).bars[FBar]);
+    if (FControl != nullptr) SyncBar(this, WinControlAccess::Of(FControl).Bars[FBar]);
   }
 
   TWinControl* FControl;
@@ -93,88 +93,88 @@ class WindowScrollBar : public QScrollBar {
 
 }  // namespace
 
-bool TWinControl::WindowBorder() const { return FWindow->border; }
+bool TWinControl::WindowBorder() const { return FWindow->Border; }
 
 void TWinControl::SetWindowBorder(bool Value) {
-  if (Value == FWindow->border) return;
+  if (Value == FWindow->Border) return;
   const TRect old = ClientRect();
-  FWindow->border = Value;
+  FWindow->Border = Value;
   FrameChanged(old);
 }
 
 void TWinControl::ShowScrollBar(int Bar, bool Show) {
-  if (!ValidBar(Bar) || FWindow->bars[Bar].shown == Show) return;
+  if (!ValidBar(Bar) || FWindow->Bars[Bar].Shown == Show) return;
   const TRect old = ClientRect();
-  FWindow->bars[Bar].shown = Show;
+  FWindow->Bars[Bar].Shown = Show;
   FrameChanged(old);
 }
 
 bool TWinControl::ScrollBarVisible(int Bar) const {
-  return ValidBar(Bar) && FWindow->bars[Bar].shown;
+  return ValidBar(Bar) && FWindow->Bars[Bar].Shown;
 }
 
 void TWinControl::SetScrollRange(int Bar, int Min, int Max) {
   if (!ValidBar(Bar)) return;
-  BarState& s = FWindow->bars[Bar];
-  s.min = Min;
-  s.max = std::max(Min, Max);
-  s.pos = std::clamp(s.pos, s.min, s.max);
-  if (s.widget != nullptr) SyncBar(s.widget, s);
+  BarState& s = FWindow->Bars[Bar];
+  s.Min = Min;
+  s.Max = std::max(Min, Max);
+  s.Pos = std::clamp(s.Pos, s.Min, s.Max);
+  if (s.Widget != nullptr) SyncBar(s.Widget, s);
   // An empty range hides the bar, any other shows it.
-  ShowScrollBar(Bar, s.min < s.max);
+  ShowScrollBar(Bar, s.Min < s.Max);
 }
 
 void TWinControl::GetScrollRange(int Bar, int& Min, int& Max) const {
-  Min = ValidBar(Bar) ? FWindow->bars[Bar].min : 0;
-  Max = ValidBar(Bar) ? FWindow->bars[Bar].max : 0;
+  Min = ValidBar(Bar) ? FWindow->Bars[Bar].Min : 0;
+  Max = ValidBar(Bar) ? FWindow->Bars[Bar].Max : 0;
 }
 
 int TWinControl::SetScrollPos(int Bar, int Pos) {
   if (!ValidBar(Bar)) return 0;
-  BarState& s = FWindow->bars[Bar];
-  const int old = s.pos;
-  s.pos = std::clamp(Pos, s.min, s.max);
-  if (s.widget != nullptr) SyncBar(s.widget, s);
+  BarState& s = FWindow->Bars[Bar];
+  const int old = s.Pos;
+  s.Pos = std::clamp(Pos, s.Min, s.Max);
+  if (s.Widget != nullptr) SyncBar(s.Widget, s);
   return old;
 }
 
-int TWinControl::GetScrollPos(int Bar) const { return ValidBar(Bar) ? FWindow->bars[Bar].pos : 0; }
+int TWinControl::GetScrollPos(int Bar) const { return ValidBar(Bar) ? FWindow->Bars[Bar].Pos : 0; }
 
 TRect TWinControl::ClientRect() const {
-  const int frame = FWindow->border ? 2 : 0;
-  const int cx = FWindow->bars[SB_VERT].shown ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-  const int cy = FWindow->bars[SB_HORZ].shown ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+  const int frame = FWindow->Border ? 2 : 0;
+  const int cx = FWindow->Bars[SB_VERT].Shown ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+  const int cy = FWindow->Bars[SB_HORZ].Shown ? GetSystemMetrics(SM_CYHSCROLL) : 0;
   return Rect(0, 0, std::max(0, Width() - frame - cx), std::max(0, Height() - frame - cy));
 }
 
 void TWinControl::LayoutFrame() {
-  QWidget* w = FWindow->widget;
+  QWidget* w = FWindow->Widget;
   if (w == nullptr) return;
-  const int b = FWindow->border ? 1 : 0;
+  const int b = FWindow->Border ? 1 : 0;
   const TRect client = ClientRect();
   for (int bar : {SB_HORZ, SB_VERT}) {
-    BarState& s = FWindow->bars[bar];
-    if (!s.shown) {
-      if (s.widget != nullptr) s.widget->hide();
+    BarState& s = FWindow->Bars[bar];
+    if (!s.Shown) {
+      if (s.Widget != nullptr) s.Widget->hide();
       continue;
     }
-    if (s.widget == nullptr) s.widget = new WindowScrollBar(this, bar, w);
+    if (s.Widget == nullptr) s.Widget = new WindowScrollBar(this, bar, w);
     if (bar == SB_VERT) {
-      s.widget->setGeometry(b + client.Right, b, GetSystemMetrics(SM_CXVSCROLL), client.Bottom);
+      s.Widget->setGeometry(b + client.Right, b, GetSystemMetrics(SM_CXVSCROLL), client.Bottom);
     } else {
-      s.widget->setGeometry(b, b + client.Bottom, client.Right, GetSystemMetrics(SM_CYHSCROLL));
+      s.Widget->setGeometry(b, b + client.Bottom, client.Right, GetSystemMetrics(SM_CYHSCROLL));
     }
-    SyncBar(s.widget, s);
-    s.widget->raise();
-    s.widget->show();
+    SyncBar(s.Widget, s);
+    s.Widget->raise();
+    s.Widget->show();
   }
   w->update();  // the border and the corner between the bars
 }
 
 void TWinControl::DropScrollBars() {
-  for (auto& bar : FWindow->bars) {
-    if (bar.widget != nullptr) static_cast<WindowScrollBar*>(bar.widget)->Drop();
-    bar.widget = nullptr;
+  for (auto& bar : FWindow->Bars) {
+    if (bar.Widget != nullptr) static_cast<WindowScrollBar*>(bar.Widget)->Drop();
+    bar.Widget = nullptr;
   }
 }
 

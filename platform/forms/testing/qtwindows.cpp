@@ -7,7 +7,7 @@ namespace qtwindows {
 QWidget* WidgetOf(const TWinControl* Control) { return forms_internal::WidgetOf(Control); }
 
 QScrollBar* ScrollBarOf(const TWinControl* Control, int Bar) {
-  return WinControlAccess::Of(Control).bars[Bar].widget;
+  return WinControlAccess::Of(Control).Bars[Bar].Widget;
 }
 
 TWinControl* ControlOf(const QWidget* Widget) {
