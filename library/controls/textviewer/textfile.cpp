@@ -1,5 +1,3 @@
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -9,7 +7,6 @@
 #endif
 
 #include "library/controls/textviewer/content.h"
-#include "library/controls/textviewer/fileimage.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/paths.h"
 #include "platform/base/regularfile.h"
@@ -183,7 +180,7 @@ std::unique_ptr<TtsStringList> ReadTextLines(const std::string& FileName, int Ma
   if (file.Size() > TtsStringList::kMaxFileSize)
     throw refuse("it is larger than " + std::to_string(TtsStringList::kMaxFileSize >> 30) + " GiB");
   TFileImage image(file.Handle(), file.Size(), FileName);
-  char* const data = image.Data();
+  const char* const data = image.Data();
   const size_t size = image.Size();
   auto list = std::make_unique<TtsStringList>(MaxLines);
   list->TakeFile(std::move(image));
@@ -196,7 +193,7 @@ std::unique_ptr<TtsStringList> ReadTextLines(const std::string& FileName, int Ma
       size_t kept_from = 0;
       AddFileLines(size, *list, [&](size_t base, size_t n, size_t& got) {
         if (base - kept_from >= kGiveBack) {
-          ::madvise(data + kept_from, base - kept_from, MADV_DONTNEED);
+          list->File().GiveBack(kept_from, base - kept_from);
           kept_from = base;
         }
         // Pages another program cut away read as zeros (no line ends): the looking stops at
@@ -204,7 +201,7 @@ std::unique_ptr<TtsStringList> ReadTextLines(const std::string& FileName, int Ma
         got = list->File().Valid() > base ? n : 0;
         return data + base;
       });
-      if (kept_from < size) ::madvise(data + kept_from, size - kept_from, MADV_DONTNEED);
+      if (kept_from < size) list->File().GiveBack(kept_from, size - kept_from);
     } else {
       AddFileLines(size, *list, [&](size_t base, size_t n, size_t& got) {
         got = n;

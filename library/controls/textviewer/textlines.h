@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "library/controls/textviewer/fileimage.h"
-#include "library/controls/textviewer/largeblock.h"
+#include "platform/base/fileimage.h"
+#include "platform/base/largeblock.h"
 #include "platform/base/object.h"
 
 // One line of a list: its bytes (any byte value, NUL included), and a flag byte free for the

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
-#include "tests/library/controls/textviewer/tempfiles.h"
+#include "tests/tempfolder.h"
 
 namespace {
 

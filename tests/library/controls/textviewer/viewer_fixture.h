@@ -6,7 +6,7 @@
 
 #include "library/controls/textviewer/textscroller.h"
 #include "platform/forms/testing/formtest.h"
-#include "tests/library/controls/textviewer/tempfiles.h"
+#include "tests/tempfolder.h"
 
 class ViewerTest : public FormTest {
  protected:

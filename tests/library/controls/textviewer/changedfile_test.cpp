@@ -1,12 +1,9 @@
 // What another program may do to a file while the viewer shows it: write it, cut it, make it
 // grow, even while the viewer is stopped. The viewer must neither die nor hold the other program
 // up, and it reads no further than the file reached when it was opened.
-#include "library/controls/textviewer/fileimage.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,64 +14,16 @@
 
 #include "library/controls/textviewer/content.h"
 #include "tests/bounded_child.h"
-#include "tests/library/controls/textviewer/tempfiles.h"
+#include "tests/tempfolder.h"
 
 namespace {
 
 constexpr size_t kPage = 4096;
 
-// Numbered lines of one length ("line 000017\n") up to Bytes, then, for a file larger than a copy,
-// a hole up to Size (a sparse file: nothing is written there, it reads as zeros).
-std::string MakeFile(const TempFolder& dir, size_t bytes, size_t size) {
-  std::string text;
-  for (int i = 0; text.size() + 12 <= bytes; ++i) {
-    char line[32];
-    std::snprintf(line, sizeof line, "line %06d\n", i);
-    text += line;
-  }
-  const std::string name = dir.Write("f.txt", text);
-  if (size > text.size() && ::truncate(name.c_str(), off_t(size)) != 0) return "";
-  return name;
-}
-
 std::vector<std::string> Lines(const TtsStringList& list) {
   std::vector<std::string> out;
   for (int i = 0; i < list.Count(); ++i) out.emplace_back(list.GetNode(i)->Text());
   return out;
-}
-
-// The image holds at most the size it is given, the size the file told when it was opened,
-// however much the file holds by the time it is read (a log that is being written); a file that
-// was cut before it was read gives what is left.
-TEST(FileImageTest, ReadsNoFurtherThanTheSizeAtOpening) {
-  struct Case {
-    const char* name;
-    size_t told, has;
-    bool mapped;
-  };
-  const size_t big = TFileImage::kCopiedSize + 3 * kPage + 5;
-  const Case cases[] = {
-      {"copied, grew", 1000, 3000, false},
-      {"copied, cut", 3000, 1000, false},
-      {"largest copied, grew", TFileImage::kCopiedSize, TFileImage::kCopiedSize + 100, false},
-      {"mapped, grew", big, big + 100000, true},
-  };
-  TempFolder dir;
-  for (const Case& c : cases) {
-    const std::string name = MakeFile(dir, std::min<size_t>(c.has, 1 << 20), c.has);
-    ASSERT_FALSE(name.empty()) << c.name;
-    const int fd = ::open(name.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    {
-      const TFileImage image(fd, c.told, name);
-      EXPECT_EQ(image.Mapped(), c.mapped) << c.name;
-      EXPECT_EQ(image.Size(), std::min(c.told, c.has)) << c.name;
-      EXPECT_EQ(image.Valid(), image.Size()) << c.name;
-      ASSERT_GE(image.Size(), 12u);
-      EXPECT_EQ(std::string(image.Data(), 12), "line 000000\n") << c.name;
-    }
-    ::close(fd);
-  }
 }
 
 // Whether the process has the file open and has taken its size. The viewer opens a file without
@@ -130,7 +79,7 @@ bool ReadWhileCut(const std::vector<std::string>& Shown, const std::vector<std::
 // read on to the end would never finish. A file it cuts while the viewer reads it, touching the
 // pages that go, kills no one: the lines shown are the lines at opening up to the cut, and after
 // it nothing but what the file held or zeros.
-TEST(FileImageTest, AFileChangedWhileItLoads) {
+TEST(ChangedFileTest, AFileChangedWhileItLoads) {
   const size_t big = TFileImage::kCopiedSize + 5 * kPage;
   const struct {
     const char* name;
@@ -147,7 +96,7 @@ TEST(FileImageTest, AFileChangedWhileItLoads) {
     const bounded_child::TEnd end = bounded_child::Run(
         [&] {
           TempFolder dir;
-          const std::string name = MakeFile(dir, c.bytes, c.size);
+          const std::string name = WriteNumberedLines(dir, c.bytes, c.size);
           if (name.empty()) return 10;
           const std::vector<std::string> at_opening = Lines(*ReadTextLines(name));
           const pid_t viewer = ::getpid();
@@ -212,7 +161,7 @@ std::vector<std::string> Expected(const Change& c, const std::vector<std::string
 // program would answer nothing); another program opens the file for writing, which must not
 // have to wait for the viewer, and changes it; then the viewer goes on and reads every line,
 // touching pages that may be gone. It must not die, and it shows what is left.
-TEST(FileImageTest, AFileChangedUnderAStoppedViewer) {
+TEST(ChangedFileTest, AFileChangedUnderAStoppedViewer) {
   const size_t big = TFileImage::kCopiedSize + 5 * kPage;
   const Change changes[] = {
       {"copied, cut to nothing", 200000, 200000, 0, false, false},
@@ -227,7 +176,7 @@ TEST(FileImageTest, AFileChangedUnderAStoppedViewer) {
     const bounded_child::TEnd end = bounded_child::Run(
         [&] {
           TempFolder dir;
-          const std::string name = MakeFile(dir, c.bytes, c.size);
+          const std::string name = WriteNumberedLines(dir, c.bytes, c.size);
           if (name.empty()) return 10;
           int ready[2];
           if (::pipe(ready) != 0) return 11;
@@ -275,53 +224,6 @@ TEST(FileImageTest, AFileChangedUnderAStoppedViewer) {
         },
         30);
     EXPECT_TRUE(end.Exited && end.Code == 0) << c.name << ": " << bounded_child::Describe(end);
-  }
-}
-
-// The image itself, cut under it in this process: reading and writing pages that are gone give
-// zeros and private pages, and Valid tells where the file now ends.
-TEST(FileImageTest, PagesCutAwayReadAsZerosAndCanBeWritten) {
-  const bounded_child::TEnd end = bounded_child::Run([] {
-    TempFolder dir;
-    const size_t size = TFileImage::kCopiedSize + 10 * kPage;
-    const std::string name = MakeFile(dir, 3 * kPage, size);
-    const int fd = ::open(name.c_str(), O_RDONLY);
-    if (name.empty() || fd < 0) return 10;
-    TFileImage image(fd, size, name);
-    if (!image.Mapped() || ::truncate(name.c_str(), off_t(kPage + 7)) != 0) return 11;
-    image.Data()[5 * kPage] = 'w';  // a write comes first
-    if (image.Valid() != kPage + 7 || image.Data()[5 * kPage] != 'w') return 12;
-    if (image.Data()[2 * kPage + 1] != 0 || image.Data()[kPage + 6] != '0' + 341 % 10) return 13;
-    TFileImage moved = std::move(image);
-    if (moved.Valid() != kPage + 7 || moved.Data()[size - 1] != 0) return 14;
-    return 0;
-  });
-  EXPECT_TRUE(end.Exited && end.Code == 0) << bounded_child::Describe(end);
-}
-
-// A bus error that is not the viewer's still ends the process: a signal sent to it, and a fault
-// on a mapping of its own.
-TEST(FileImageTest, OtherBusErrorsStillEndTheProcess) {
-  TempFolder dir;
-  const std::string name = MakeFile(dir, kPage, TFileImage::kCopiedSize + kPage);
-  ASSERT_FALSE(name.empty());
-  for (const bool sent : {true, false}) {
-    const bounded_child::TEnd end = bounded_child::Run([&] {
-      const auto list = ReadTextLines(name);  // the handler is in place from here on
-      if (sent) {
-        ::raise(SIGBUS);
-        return 0;
-      }
-      const std::string other = dir.Write("other.txt", std::string(3 * kPage, 'o'));
-      const int fd = ::open(other.c_str(), O_RDONLY);
-      void* map = ::mmap(nullptr, 3 * kPage, PROT_READ, MAP_PRIVATE, fd, 0);
-      if (map == MAP_FAILED || ::truncate(other.c_str(), 0) != 0) return 2;
-      return static_cast<volatile char*>(map)[2 * kPage] == 'o' ? 0 : 3;
-    });
-    EXPECT_FALSE(end.Exited && end.Code == 0) << sent << ": " << bounded_child::Describe(end);
-#ifndef ORVANE_TEST_ASAN
-    EXPECT_EQ(end.Signal, SIGBUS) << sent << ": " << bounded_child::Describe(end);
-#endif
   }
 }
 

@@ -1,4 +1,4 @@
-#include "library/controls/textviewer/fileimage.h"
+#include "platform/base/fileimage.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -153,6 +153,14 @@ TFileImage::TFileImage(int Fd, uint64_t Size, const std::string& FileName) {
 }
 
 TFileImage::~TFileImage() { Release(); }
+
+void TFileImage::GiveBack(size_t From, size_t Length) const {
+  if (FSlot < 0 || From >= FSize) return;
+  const size_t begin = PageBytes(From),
+               end = std::min(From + std::min(Length, FSize - From), FSize);
+  const size_t whole_end = end == FSize ? PageBytes(end) : end & ~(PageSize - 1);
+  if (begin < whole_end) ::madvise(FData + begin, whole_end - begin, MADV_DONTNEED);
+}
 
 TFileImage::TFileImage(TFileImage&& Other) noexcept
     : FData(std::exchange(Other.FData, nullptr)),

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <string>
 
-#include "library/controls/textviewer/largeblock.h"
+#include "platform/base/largeblock.h"
 
 class TFileImage {
  public:
@@ -46,6 +46,10 @@ class TFileImage {
   // a page that is gone is first touched.
   size_t Valid() const { return FValid ? FValid->load(std::memory_order_relaxed) : FSize; }
   bool Mapped() const { return FSlot >= 0; }
+  // A mapped image's whole pages within [From, From + Length) go back to the system and come in
+  // from the file again when next touched, as what the file then holds: for pages that were only
+  // read (what was written into them is lost). A copy keeps its bytes.
+  void GiveBack(size_t From, size_t Length) const;
 
  private:
   void Release();

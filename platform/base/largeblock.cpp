@@ -1,4 +1,4 @@
-#include "library/controls/textviewer/largeblock.h"
+#include "platform/base/largeblock.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -1,6 +1,9 @@
 #pragma once
 // Small files in a fresh temporary folder, removed with the fixture.
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,3 +33,17 @@ class TempFolder {
  private:
   std::filesystem::path FDir;
 };
+
+// Numbered lines of one length ("line 000017\n") up to Bytes, then a hole up to Size (a sparse
+// file: nothing is written there, it reads as zeros). "" when the file cannot be made.
+inline std::string WriteNumberedLines(const TempFolder& dir, size_t bytes, size_t size) {
+  std::string text;
+  for (int i = 0; text.size() + 12 <= bytes; ++i) {
+    char line[32];
+    std::snprintf(line, sizeof line, "line %06d\n", i);
+    text += line;
+  }
+  const std::string name = dir.Write("f.txt", text);
+  if (size > text.size() && ::truncate(name.c_str(), off_t(size)) != 0) return "";
+  return name;
+}
