@@ -10,6 +10,7 @@
 #include "platform/base/sysutils.h"
 #include "platform/forms/dialoghook.h"
 #include "platform/forms/stdctrls/printers.h"
+#include "programs/common/printnote.h"
 #include "programs/curves/curvinfo.h"
 
 using Curvinfo::AboutBox;
@@ -341,23 +342,26 @@ void TcurvForm::ShowFileName() {
 void TcurvForm::PrintCurves(bool FullPage) {
   if (!PrintDialog->Execute()) return;
   Application->ProcessMessages();
-  THourGlass hourglass;
-  CurveSynth->Repaint();
-  TSnapshot snapshot(*CurveSynth);
-  TPrinter* printer = Printer();
-  printer->SetTitle("Wavorine");
-  printer->BeginDoc();
-  try {
-    const TRect target =
-        FullPage ? printer->Canvas()->ClipRect()
-                 : Rect(100, 100, CurveSynth->Width() + 110, CurveSynth->Height() + 110);
-    printer->Canvas()->StretchDraw(target, snapshot.Bitmap());
-    printer->EndDoc();
-  } catch (...) {
-    if (printer->Printing()) printer->Abort();
-    throw;
+  {
+    THourGlass hourglass;
+    CurveSynth->Repaint();
+    TSnapshot snapshot(*CurveSynth);
+    TPrinter* printer = Printer();
+    printer->SetTitle("Wavorine");
+    printer->BeginDoc();
+    try {
+      const TRect target =
+          FullPage ? printer->Canvas()->ClipRect()
+                   : Rect(100, 100, CurveSynth->Width() + 110, CurveSynth->Height() + 110);
+      printer->Canvas()->StretchDraw(target, snapshot.Bitmap());
+      printer->EndDoc();
+    } catch (...) {
+      if (printer->Printing()) printer->Abort();
+      throw;
+    }
+    MessageBeep(kDoneBeep);
   }
-  MessageBeep(kDoneBeep);
+  ReportNewPrintFile();
 }
 
 void TcurvForm::Print11BtnClick(TObject*) { PrintCurves(false); }

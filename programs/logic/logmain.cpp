@@ -5,6 +5,7 @@
 #include "platform/base/paths.h"
 #include "platform/forms/dialoghook.h"
 #include "platform/forms/stdctrls/printers.h"
+#include "programs/common/printnote.h"
 #include "programs/logic/loginfo.h"
 #include "programs/logic/logini.h"
 #include "programs/logic/scan.h"
@@ -197,4 +198,5 @@ void TLogAna::PrintBtnClick(TObject*) {
   }
   MessageBeep(0xFFFF);
   Display->ReleasePrint();
+  ReportNewPrintFile();
 }

@@ -155,6 +155,7 @@ void TPrinter::BeginDoc() {
   s.target = s.Planned();
   s.fileChosen = false;
   FOutputFileName = s.target.Queue.empty() ? s.target.File : std::string();
+  FOutputIsNewFile = s.target.Queue.empty() && s.target.File.empty();
   s.copies = std::max(s.printer.copyCount(), 1);
   s.collate = s.printer.collateCopies();
   s.pages.clear();

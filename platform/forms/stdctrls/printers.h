@@ -68,6 +68,9 @@ class TPrinter : public TObject {
   // The PDF file of the last document: while printing the file it goes to (empty for a new file
   // not yet made), after EndDoc the file written; empty when it went to a printer.
   const std::string& OutputFileName() const { return FOutputFileName; }
+  // The last document went to a new file in the documents folder: there was no printer and no
+  // file chosen. Nobody named that file, so the program tells the user where it is.
+  bool OutputIsNewFile() const { return FOutputIsNewFile; }
 
  private:
   friend struct TPrinterAccess;
@@ -81,6 +84,7 @@ class TPrinter : public TObject {
   TPrinterOrientation FOrientation = poPortrait;
   std::string FTitle;
   std::string FOutputFileName;
+  bool FOutputIsNewFile = false;
   bool FAborted = false;
   int FPageNumber = 0;
 };

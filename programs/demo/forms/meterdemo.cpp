@@ -1,6 +1,7 @@
 #include "programs/demo/forms/meterdemo.h"
 
 #include "platform/base/sysutils.h"
+#include "programs/common/printnote.h"
 
 const TItemValues<bool> kWithItems{{"ohne", "mit"}, {false, true}};
 const TItemValues<TPeakPtrMode> kPeakModeItems{{"off", "drag", "peak"}, {ppNone, ppDrag, ppPeak}};
@@ -34,6 +35,9 @@ TButton* AddPrintButton(TFormLoader& Loader, TForm* Form, const std::string& Cap
   auto* button = Loader.Add<TButton>("PrintBtn");
   button->SetBoundsRect(Box);
   button->SetCaption(Caption);
-  button->OnClick = [Form](TObject*) { Form->Print(); };
+  button->OnClick = [Form](TObject*) {
+    Form->Print();
+    ReportNewPrintFile();
+  };
   return button;
 }

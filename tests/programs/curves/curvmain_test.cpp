@@ -225,6 +225,25 @@ TEST_F(CurvFormTest, PrintsOneToOneAndPageFillingToPdf) {
   EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
+// Where the print dialog chose nothing and there is no printer, the print becomes a new file in
+// the documents folder, and a message names it.
+TEST_F(CurvFormTest, APrintToANewFileSaysWhichFileItWrote) {
+  const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "/";
+  setenv("HOME", dir.c_str(), 1);
+  setenv("CUPS_SERVER", (dir / "no-cups.sock").c_str(), 1);
+  dialogs.Answer(mrOk);  // the print dialog: no printer or file chosen
+  dialogs.Answer(mrOk);  // the message
+  ClickButton(curvForm->PrintFullBtn);
+  const std::string file = Printer()->OutputFileName();
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("CUPS_SERVER");
+  EXPECT_EQ(fs::path(file).parent_path(), dir / "Documents");
+  EXPECT_TRUE(fs::exists(file));
+  ASSERT_EQ(dialogs.Asked().size(), 2u);
+  EXPECT_EQ(dialogs.Asked()[1].Kind, "MessageBox");
+  EXPECT_NE(dialogs.Asked()[1].Text.find(file), std::string::npos) << dialogs.Asked()[1].Text;
+}
+
 TEST_F(CurvFormTest, PopUpShowsChannel3ValueOnlyWithoutMouseFunction) {
   TRect plot;
   curve->GetPlotRect(plot);

@@ -335,17 +335,31 @@ TEST_F(Pulsaric, PrintingAsksFirstAndPrintsALandscapePage) {
             uint8_t(page.rgb[i + 2]) > 200;
   EXPECT_GT(aqua, 100) << "the traces on the page";
 
-  // Without a printer and a file: a new file in the documents folder for every hard copy.
+  // Without a printer and a file: a new file in the documents folder for every hard copy, and a
+  // message in the program's language that names it (the file given above was named by the
+  // one who chose it: no message there).
   unsetenv("ORVANE_PRINT_PDF");
   setenv("HOME", FDir.c_str(), 1);
   std::vector<std::string> files;
-  for (int i = 0; i < 2; ++i) {
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "German");
+    EnglishTexts = english;
+    dialogs.Clear();
     dialogs.Answer(mrYes);
+    dialogs.Answer(mrOk);
     LogAna->PrintBtnClick(nullptr);
     files.push_back(Printer()->OutputFileName());
     EXPECT_EQ(fs::path(files.back()).parent_path(), FDir / "Documents");
     EXPECT_TRUE(fs::exists(files.back()));
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    const TDialogRequest& note = dialogs.Asked()[1];
+    EXPECT_EQ(note.Kind, "MessageBox");
+    EXPECT_EQ(note.Icon, MB_ICONINFORMATION);
+    EXPECT_NE(note.Text.find(files.back()), std::string::npos) << note.Text;
+    EXPECT_NE(note.Text.find(english ? "No printer" : "Kein Drucker"), std::string::npos)
+        << note.Text;
   }
+  EnglishTexts = false;
   EXPECT_NE(files[0], files[1]);
 
   // A printer that cannot be had: the error reaches the user, the orientation is put back.

@@ -87,4 +87,24 @@ TEST_F(InstrumentPrintTest, PrintWritesThePictureOfTheFormIntoAPdf) {
   }
 }
 
+// Without a printer, the print becomes a new file in the documents folder, and a message names it.
+TEST_F(InstrumentPrintTest, APrintToANewFileSaysWhichFileItWrote) {
+  unsetenv("ORVANE_PRINT_PDF");
+  const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "/";
+  setenv("HOME", dir.c_str(), 1);
+  setenv("CUPS_SERVER", (dir / "no-cups.sock").c_str(), 1);
+  std::unique_ptr<TForm> demo = OpenDemoForm("GaugeBtn");
+  auto* print = dynamic_cast<TButton*>(demo->FindComponent("PrintBtn"));
+  ASSERT_NE(print, nullptr);
+  dialogs.Answer(mrOk);
+  Click(print, 5, 5);
+  const std::string file = Printer()->OutputFileName();
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("CUPS_SERVER");
+  EXPECT_EQ(fs::path(file).parent_path(), dir / "Documents");
+  EXPECT_TRUE(fs::exists(file));
+  ASSERT_EQ(dialogs.Asked().size(), 1u);
+  EXPECT_NE(dialogs.Asked()[0].Text.find(file), std::string::npos) << dialogs.Asked()[0].Text;
+}
+
 }  // namespace
