@@ -123,28 +123,63 @@ function(orvane_bench name)
   target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# Appends to the list named by out every static library defined in dir and below it.
-function(orvane_collect_static_libraries out dir)
+# Appends to the list named by out every target of one of the given TYPES defined in dir and below.
+function(orvane_collect_targets out dir)
   set(found ${${out}})
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS targets)
     get_target_property(type ${t} TYPE)
-    if(type STREQUAL "STATIC_LIBRARY")
+    if(type IN_LIST ARGN)
       list(APPEND found ${t})
     endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)
-    orvane_collect_static_libraries(found ${sub})
+    orvane_collect_targets(found ${sub} ${ARGN})
   endforeach()
   set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Only the platform talks to the operating system: the build of target fails when one of its files
+# (its sources and the headers in their folders) includes one of the system's own headers for it
+# (cmake/systemheaders.cmake names them).
+function(orvane_system_headers_check target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(files "")
+  set(dirs "")
+  foreach(src IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE file)
+    if(src MATCHES "^\\$<" OR NOT EXISTS ${file})
+      continue()
+    endif()
+    list(APPEND files ${file})
+    cmake_path(GET file PARENT_PATH dir)
+    list(APPEND dirs ${dir})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(dir IN LISTS dirs)
+    file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+    list(APPEND files ${headers})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  set(base ${CMAKE_BINARY_DIR}/system-headers/${target})
+  list(JOIN files "\n" lines)
+  file(GENERATE OUTPUT ${base}.files CONTENT "${lines}\n")
+  add_custom_command(OUTPUT ${base}.stamp
+                     COMMAND ${CMAKE_COMMAND} -DLIST=${base}.files -DSTAMP=${base}.stamp
+                             -P ${PROJECT_SOURCE_DIR}/cmake/systemheaders.cmake
+                     DEPENDS ${files} ${base}.files ${PROJECT_SOURCE_DIR}/cmake/systemheaders.cmake
+                     COMMENT "No system headers in ${target}" VERBATIM)
+  add_custom_target(${target}_system_headers DEPENDS ${base}.stamp)
+  add_dependencies(${target} ${target}_system_headers)
 endfunction()
 
 # One program that links every object of every static library under the given directories whole.
 function(orvane_whole_link_check name)
   set(libs "")
   foreach(dir IN LISTS ARGN)
-    orvane_collect_static_libraries(libs ${PROJECT_SOURCE_DIR}/${dir})
+    orvane_collect_targets(libs ${PROJECT_SOURCE_DIR}/${dir} STATIC_LIBRARY)
   endforeach()
   add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/odr/main.cpp)
   # Every archive whole first; the ordinary link items after it bring what they depend on (Qt, X11).

@@ -83,6 +83,10 @@ mode_t NewFileMode() {
   return 0600;
 }
 
+bool MayCreateFilesIn(const std::string& Directory) {
+  return access(Directory.c_str(), W_OK | X_OK) == 0;
+}
+
 bool SafeWriteFile(const std::string& Path, const std::string& Data) {
   if (Path.empty()) return false;
   std::string target = Path;

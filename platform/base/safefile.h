@@ -19,3 +19,6 @@ bool SafeWriteFile(const std::string& Path, const std::string& Data);
 
 // The permission bits a new file gets: 0666 less the umask (0600 when the umask cannot be read).
 mode_t NewFileMode();
+
+// Whether this process may make files in Directory: it exists, and may be written and searched.
+bool MayCreateFilesIn(const std::string& Directory);

@@ -1,8 +1,7 @@
 #include "library/controls/system/inieditor.h"
 
-#include <unistd.h>
-
 #include "platform/base/numbers.h"
+#include "platform/base/safefile.h"
 #include "platform/base/strings.h"
 #include "platform/base/sysutils.h"
 #include "platform/devices/config.h"
@@ -24,7 +23,7 @@ std::string ApplicationIniDirectory(const std::string& ExeName) {
   const size_t slash = ExeName.find_last_of("/\\");
   if (slash == std::string::npos) return "";
   std::string dir = ExeName.substr(0, slash + 1);
-  if (access(dir.c_str(), W_OK) != 0) return WindowsDirectory();
+  if (!MayCreateFilesIn(dir)) return WindowsDirectory();
   return dir;
 }
 
