@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QScreen>
 #include <cstdlib>
 
 #include "platform/forms/application.h"
@@ -70,6 +71,14 @@ class InputWatcher : public QObject {
   TWinControl* FControl;
 };
 
+// Qt draws the one-bit glyphs of unsmoothed text wrongly into a window of 16-bit colour: each
+// other row of a glyph lands half a line on, which squashes the text and smears a copy of it half
+// a window to the right. Widgets on such a screen draw their texts smoothed instead.
+bool UnsmoothedTextDrawsRight(const QWidget* Widget) {
+  const QScreen* screen = Widget->screen();
+  return screen == nullptr || screen->depth() != 16;
+}
+
 }  // namespace
 
 QColor QtColor(TColor Color) {
@@ -115,7 +124,9 @@ void Unwatch(QWidget* Widget) {
 }
 
 void ApplyLook(QWidget* Widget, const TControl* Control, QPalette::ColorRole Background) {
-  Widget->setFont(QtFont(*Control->Font()));
+  QFont font = QtFont(*Control->Font());
+  if (!UnsmoothedTextDrawsRight(Widget)) font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  Widget->setFont(font);
   QPalette palette = Widget->palette();
   const QColor text = QtColor(Control->Font()->Color());
   palette.setColor(QPalette::WindowText, text);
