@@ -2,12 +2,48 @@
 
 #include <QAbstractSlider>
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/base/paths.h"
 #include "platform/base/strings.h"
+#include "platform/forms/application.h"
 #include "platform/forms/focusstyle.h"
 #include "platform/forms/messages.h"
+
+namespace {
+
+// Qt's messages while the application is being made, kept back until it stands.
+struct KeptMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+std::mutex kept_lock;
+std::vector<KeptMessage> kept_messages;
+
+// Where no display can be opened, Qt ends the process while the application is made, with advice
+// to reinstall it, by abort. The user is told plainly instead, and the program ends with status 1
+// (no core).
+void KeepOrEnd(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (Type == QtFatalMsg) {
+    const std::string exe = std::filesystem::path(Application->ExeName()).filename().string();
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "%s: no display could be opened (%s%s)\n",
+                 exe.empty() ? "orvane" : exe.c_str(),
+                 display != nullptr && *display != '\0' ? "DISPLAY=" : "DISPLAY is not set",
+                 display != nullptr && *display != '\0' ? display : "");
+    std::_Exit(1);
+  }
+  const std::lock_guard<std::mutex> hold(kept_lock);
+  kept_messages.push_back({Type, Context.category != nullptr ? Context.category : "default", Text});
+}
+
+}  // namespace
 
 namespace forms_internal {
 
@@ -16,8 +52,18 @@ void EnsureQtApplication() {
   static int argc = 1;
   static char name[] = "orvane";
   static char* argv[] = {name, nullptr};
+  const QtMessageHandler previous = qInstallMessageHandler(KeepOrEnd);
   // Lives to the end of the process: widgets may be torn down late.
   new QApplication(argc, argv);
+  qInstallMessageHandler(previous);
+  std::vector<KeptMessage> messages;
+  {
+    const std::lock_guard<std::mutex> hold(kept_lock);
+    messages.swap(kept_messages);
+  }
+  for (const KeptMessage& m : messages) {
+    qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.c_str()), m.text);
+  }
   QApplication::setStyle(NewFormsStyle());
   QApplication::setQuitOnLastWindowClosed(false);
 }
