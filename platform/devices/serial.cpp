@@ -8,12 +8,15 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 #include "platform/devices/config.h"
 
@@ -92,15 +95,47 @@ bool Query(TSerialHandle H, uint32_t* Errors, COMSTAT* Stat, bool Clear) {
   return true;
 }
 
+// Whether the device is a serial line or the terminal side of a pseudo-terminal, by the kernel's
+// list of terminal drivers (a line each: name, folder, major number, minors, type). Anything else
+// that is a terminal is no port: a pseudo-terminal's controlling side (/dev/ptmx makes a new
+// pseudo-terminal at each opening), the console, the virtual consoles, /dev/tty.
+bool SerialLineOrPseudoTerminal(dev_t Device) {
+  std::ifstream drivers("/proc/tty/drivers");
+  std::string line;
+  while (std::getline(drivers, line)) {
+    std::istringstream fields(line);
+    std::string name, folder, minors, type;
+    unsigned major_number = 0;
+    if (!(fields >> name >> folder >> major_number >> minors >> type)) continue;
+    unsigned first = 0, last = 0;
+    char dash = 0;
+    std::istringstream range(minors);
+    if (!(range >> first)) continue;
+    last = range >> dash >> last && dash == '-' ? last : first;
+    if (major_number == major(Device) && minor(Device) >= first && minor(Device) <= last) {
+      return type == "serial" || type == "pty:slave";
+    }
+  }
+  return false;
+}
+
 int OpenDevice(const std::string& PortName) {
   const std::string path = SerialDevicePath(PortName);
   if (path.empty()) return -1;
+  // What the name stands for is looked at before it is opened, since opening some terminals does
+  // something; what was opened must be the same device.
+  struct stat named {};
+  if (stat(path.c_str(), &named) != 0 || !S_ISCHR(named.st_mode) ||
+      !SerialLineOrPseudoTerminal(named.st_rdev)) {
+    return -1;
+  }
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
+  struct stat opened {};
   termios2 t{};
-  // Not a terminal, or held by someone else: refuse.
-  if (ioctl(fd, TCGETS2, &t) != 0 || flock(fd, LOCK_EX | LOCK_NB) != 0 ||
-      ioctl(fd, TIOCEXCL) != 0) {
+  // Not a terminal, another device than the one looked at, or held by someone else: refuse.
+  if (fstat(fd, &opened) != 0 || opened.st_rdev != named.st_rdev || ioctl(fd, TCGETS2, &t) != 0 ||
+      flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
     close(fd);
     return -1;
   }

@@ -80,9 +80,10 @@ std::string SerialDevicePath(const std::string& PortName);
 
 // Opens the port for reading and writing, exclusively (no other process or handle can open it
 // while it is held), existing devices only, without becoming the controlling terminal. DTR and
-// RTS are lowered at once. -1 when the name is unknown, the device is missing, not a terminal,
-// not accessible (permissions) or held elsewhere. A failure has no lasting effect: a later call
-// can succeed.
+// RTS are lowered at once. -1 when the name is unknown, the device is missing, is neither a serial
+// line nor the terminal side of a pseudo-terminal (a pseudo-terminal's controlling side such as
+// /dev/ptmx, the console and /dev/tty are refused without being opened), is not accessible
+// (permissions) or is held elsewhere. A failure has no lasting effect: a later call can succeed.
 TSerialHandle SerialOpen(const std::string& PortName);
 
 // True when the port exists and can be opened now (it is opened and closed again).

@@ -111,6 +111,31 @@ TEST_F(Serial, OpenIsExclusiveAndAFailureDoesNotLast) {
   EXPECT_GT(FHandle, 0);
 }
 
+// Only a serial line or the terminal side of a pseudo-terminal is a port, under any name that leads
+// to it. Other terminals are refused: the controlling side of a pseudo-terminal (each opening of
+// /dev/ptmx makes a new pseudo-terminal) and the process's own terminal.
+TEST_F(Serial, OnlySerialLinesAndTerminalSidesOfPseudoTerminalsArePorts) {
+  const std::string to_terminal = FRoot + "/by-id", to_ptmx = FRoot + "/ptmx";
+  ASSERT_EQ(symlink(FTerminal.c_str(), to_terminal.c_str()), 0);
+  ASSERT_EQ(symlink("/dev/ptmx", to_ptmx.c_str()), 0);
+  const struct {
+    std::string path;
+    bool port;
+  } cases[] = {
+      {FTerminal, true},    {to_terminal, true},
+      {"/dev/ptmx", false}, {"/dev/pts/ptmx", false},
+      {to_ptmx, false},     {"/proc/self/fd/" + std::to_string(FMaster), false},
+      {"/dev/tty", false},  {"/dev/null", false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ProfileWrite("Serial", "COM4", c.path, "system.ini"));
+    EXPECT_EQ(SerialPortPresent("COM4"), c.port) << c.path;
+    const TSerialHandle h = SerialOpen("COM4");
+    EXPECT_EQ(h > 0, c.port) << c.path;
+    if (h > 0) SerialClose(h);
+  }
+}
+
 TEST_F(Serial, CallsOnClosedHandlesFail) {
   uint8_t b = 0;
   COMSTAT st;
