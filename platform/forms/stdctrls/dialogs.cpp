@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
@@ -44,6 +45,26 @@ QStringList QtFilters(const std::string& Filter) {
     out << forms_internal::ToQt(parts[i] + " (" + patterns + ")");
   }
   return out;
+}
+
+// Qt's page setup warns on the terminal that it "cannot be used on non-native printers" whenever
+// the printer is a PDF file, as it is without any printer. On Linux it sets up a PDF's paper as
+// well as a printer's, so the warning is not true there: it is dropped while the dialog is made.
+QtMessageHandler earlier_handler = nullptr;
+
+void WithoutNonNativeWarning(QtMsgType Type, const QMessageLogContext& Context,
+                             const QString& Text) {
+  if (Type == QtWarningMsg && Text.startsWith("QPageSetupDialog: Cannot be used on non-native"))
+    return;
+  earlier_handler(Type, Context, Text);
+}
+
+std::unique_ptr<QPageSetupDialog> NewPageSetupDialog(QPrinter& Printer, QWidget* Parent) {
+  earlier_handler = qInstallMessageHandler(WithoutNonNativeWarning);
+  struct Restore {
+    ~Restore() { qInstallMessageHandler(earlier_handler); }
+  } restore;
+  return std::make_unique<QPageSetupDialog>(&Printer, Parent);
 }
 
 std::string CleanExtension(std::string Ext) {
@@ -254,8 +275,9 @@ bool TPrinterSetupDialog::Execute() {
   TDialogAnswer answer;
   if (Scripted("TPrinterSetupDialog", "Print Setup", "", answer)) return answer.Result == mrOk;
   if (!CanShow("TPrinterSetupDialog")) return false;
-  QPageSetupDialog dialog(&forms_internal::QtPrinter(), forms_internal::DialogParent());
-  const bool ok = dialog.exec() == QDialog::Accepted;
+  const std::unique_ptr<QPageSetupDialog> dialog =
+      NewPageSetupDialog(forms_internal::QtPrinter(), forms_internal::DialogParent());
+  const bool ok = dialog->exec() == QDialog::Accepted;
   forms_internal::PrinterPageChanged();
   return ok;
 }
