@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +14,10 @@
 // Qt's headers go before X's, whose macros they cannot stand.
 // clang-format off
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 // clang-format on
@@ -33,96 +37,201 @@ xcb_connection_t* Connection() {
   return x11 == nullptr ? nullptr : x11->connection();
 }
 
-// Whether the window's pixels are 32 bits of xRGB in the client's byte order, as the images are.
-bool SamePixels(xcb_connection_t* C, xcb_window_t Window, uint8_t* Depth) {
+// How the window's pixels lie on the server, and how the images' 32-bit xRGB becomes them.
+struct PixelFormat {
+  uint8_t Depth = 24;
+  int Bytes = 4;         // per pixel: 2 or 4
+  int ScanlinePad = 32;  // bits each row is padded to
+  bool Same = true;      // 8 bits of xRGB in 32: rows go as they are
+  // The server's pixel value of each value of red, green and blue.
+  std::array<std::array<uint32_t, 256>, 3> Channels{};
+
+  size_t RowBytes(int Width) const {
+    const size_t bits = size_t(Width) * Bytes * 8;
+    return (bits + ScanlinePad - 1) / ScanlinePad * ScanlinePad / 8;
+  }
+
+  // Width pixels of From as the server's pixels at To.
+  void Convert(const uint32_t* From, int Width, uint8_t* To) const {
+    if (Same) {
+      std::memcpy(To, From, size_t(Width) * 4);
+      return;
+    }
+    const auto value = [this](uint32_t p) {
+      return Channels[0][(p >> 16) & 0xFF] | Channels[1][(p >> 8) & 0xFF] | Channels[2][p & 0xFF];
+    };
+    if (Bytes == 2) {
+      for (int x = 0; x < Width; ++x) {
+        const auto v = uint16_t(value(From[x]));
+        std::memcpy(To + 2 * x, &v, 2);
+      }
+    } else {
+      for (int x = 0; x < Width; ++x) {
+        const uint32_t v = value(From[x]);
+        std::memcpy(To + 4 * x, &v, 4);
+      }
+    }
+  }
+
+  // The table of one channel: its 8 bits cut to the mask's width, or widened by repeating their
+  // top bits, as Qt converts pixels for the other windows.
+  bool SetChannel(int Index, uint32_t Mask) {
+    if (Mask == 0) return false;
+    const int shift = std::countr_zero(Mask);
+    const int bits = std::popcount(Mask);
+    if (bits > 16 || (Mask >> shift) != (1u << bits) - 1) return false;
+    for (uint32_t v = 0; v < 256; ++v) {
+      const uint32_t wide = bits <= 8 ? v >> (8 - bits) : (v << (bits - 8)) | (v >> (16 - bits));
+      Channels[size_t(Index)][v] = wide << shift;
+    }
+    return true;
+  }
+};
+
+// The window's pixel format, where the images can become it: a true-colour visual of 16 or 32
+// bits per pixel in the client's byte order.
+bool WindowPixels(xcb_connection_t* C, xcb_window_t Window, PixelFormat* Format) {
   xcb_get_window_attributes_reply_t* attributes =
       xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, Window), nullptr);
   xcb_get_geometry_reply_t* geometry =
       xcb_get_geometry_reply(C, xcb_get_geometry(C, Window), nullptr);
-  bool same = false;
+  bool known = false;
   const xcb_setup_t* setup = xcb_get_setup(C);
   const bool client_lsb_first = std::endian::native == std::endian::little;
   if (attributes != nullptr && geometry != nullptr &&
       (setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) == client_lsb_first) {
-    *Depth = geometry->depth;
-    bool bits32 = false;
+    Format->Depth = geometry->depth;
+    int bits_per_pixel = 0;
     for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem > 0; xcb_format_next(&f)) {
-      if (f.data->depth == geometry->depth) bits32 = f.data->bits_per_pixel == 32;
+      if (f.data->depth != geometry->depth) continue;
+      bits_per_pixel = f.data->bits_per_pixel;
+      Format->ScanlinePad = f.data->scanline_pad;
     }
-    for (auto s = xcb_setup_roots_iterator(setup); s.rem > 0 && bits32; xcb_screen_next(&s)) {
+    Format->Bytes = bits_per_pixel / 8;
+    const bool sized = (bits_per_pixel == 16 || bits_per_pixel == 32) && Format->ScanlinePad >= 8;
+    for (auto s = xcb_setup_roots_iterator(setup); s.rem > 0 && sized; xcb_screen_next(&s)) {
       for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem > 0; xcb_depth_next(&d)) {
         if (d.data->depth != geometry->depth) continue;
         for (auto v = xcb_depth_visuals_iterator(d.data); v.rem > 0; xcb_visualtype_next(&v)) {
           if (v.data->visual_id != attributes->visual) continue;
-          same = v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000 &&
-                 v.data->green_mask == 0xFF00 && v.data->blue_mask == 0xFF;
+          const xcb_visualtype_t& visual = *v.data;
+          known = visual._class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+                  Format->SetChannel(0, visual.red_mask) &&
+                  Format->SetChannel(1, visual.green_mask) &&
+                  Format->SetChannel(2, visual.blue_mask);
+          Format->Same = Format->Bytes == 4 && visual.red_mask == 0xFF0000 &&
+                         visual.green_mask == 0xFF00 && visual.blue_mask == 0xFF;
         }
       }
     }
   }
   std::free(attributes);
   std::free(geometry);
-  return same;
+  return known;
+}
+
+// Memory can be shared with the server only where both run on this machine; a file descriptor
+// passes only over a local socket.
+bool LocalConnection(xcb_connection_t* C) {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  return getsockname(xcb_get_file_descriptor(C), reinterpret_cast<sockaddr*>(&address), &length) ==
+             0 &&
+         address.ss_family == AF_UNIX;
 }
 
 // A segment of memory the server reads the large puts from.
 struct Segment {
-  xcb_connection_t* connection = nullptr;
-  xcb_shm_seg_t id = 0;
-  uint8_t* bytes = nullptr;
-  size_t size = 0;
-  size_t used = 0;
-  bool read_pending = false;  // a put from it may not have been read by the server yet
+  xcb_connection_t* Connection = nullptr;
+  // The server takes the segment as a memory file's descriptor (MIT-SHM 1.2), which ends with
+  // the program and the server's connection however the program ends; else a System V segment.
+  bool PassFd = false;
+  xcb_shm_seg_t Id = 0;
+  uint8_t* Pixels = nullptr;
+  size_t Size = 0;
+  size_t Used = 0;
+  bool ReadPending = false;  // a put from it may not have been read by the server yet
 
-  // A segment of at least Size bytes, attached to the server; false when the server would not.
-  bool Reserve(size_t Size) {
-    if (Size <= size) return true;
+  // A segment of at least Bytes bytes, attached to the server; false when the server would not.
+  bool Reserve(size_t Bytes) {
+    if (Bytes <= Size) return true;
     Release();
-    const int shm = shmget(IPC_PRIVATE, Size, IPC_CREAT | 0600);
-    if (shm < 0) return false;
-    void* at = shmat(shm, nullptr, 0);
-    bool attached = false;
-    if (at != reinterpret_cast<void*>(-1)) {
-      id = xcb_generate_id(connection);
-      xcb_generic_error_t* error =
-          xcb_request_check(connection, xcb_shm_attach_checked(connection, id, shm, 1));
-      attached = error == nullptr;
-      std::free(error);
-    }
-    // Gone with its last user: nothing is left behind when the program ends however it ends.
-    shmctl(shm, IPC_RMID, nullptr);
-    if (!attached) {
-      if (at != reinterpret_cast<void*>(-1)) shmdt(at);
-      return false;
-    }
-    bytes = static_cast<uint8_t*>(at);
-    size = Size;
-    used = 0;
-    read_pending = false;
+    void* at = PassFd ? MakeFileSegment(Bytes) : MakeSystemSegment(Bytes);
+    if (at == nullptr) return false;
+    Pixels = static_cast<uint8_t*>(at);
+    Size = Bytes;
+    Used = 0;
+    ReadPending = false;
     return true;
   }
 
   void Release() {
-    if (bytes == nullptr) return;
-    xcb_shm_detach(connection, id);
-    shmdt(bytes);
-    bytes = nullptr;
-    size = used = 0;
-    read_pending = false;
+    if (Pixels == nullptr) return;
+    xcb_shm_detach(Connection, Id);
+    if (PassFd)
+      munmap(Pixels, Size);
+    else
+      shmdt(Pixels);
+    Pixels = nullptr;
+    Size = Used = 0;
+    ReadPending = false;
   }
 
-  // Room for Size more bytes, once the server has read what an earlier put left there.
-  uint8_t* Take(size_t Size) {
-    if (used + Size > size) {
-      if (read_pending) {
+  // Room for Bytes more bytes, once the server has read what an earlier put left there.
+  uint8_t* Take(size_t Bytes) {
+    if (Used + Bytes > Size) {
+      if (ReadPending) {
         // The server handles requests in order: its answer to this one means it read the puts.
-        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-        read_pending = false;
+        std::free(xcb_get_input_focus_reply(Connection, xcb_get_input_focus(Connection), nullptr));
+        ReadPending = false;
       }
-      used = 0;
+      Used = 0;
     }
-    uint8_t* at = bytes + used;
-    used += Size;
+    uint8_t* at = Pixels + Used;
+    Used += Bytes;
+    return at;
+  }
+
+ private:
+  bool Attached(xcb_void_cookie_t Cookie) {
+    xcb_generic_error_t* error = xcb_request_check(Connection, Cookie);
+    std::free(error);
+    return error == nullptr;
+  }
+
+  void* MakeFileSegment(size_t Bytes) {
+    const int fd = memfd_create("orvane-pixels", MFD_CLOEXEC);
+    if (fd < 0) return nullptr;
+    void* at = ftruncate(fd, off_t(Bytes)) == 0
+                   ? mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                   : MAP_FAILED;
+    if (at == MAP_FAILED) {
+      close(fd);
+      return nullptr;
+    }
+    Id = xcb_generate_id(Connection);
+    // The request takes the descriptor and closes it once sent.
+    if (!Attached(xcb_shm_attach_fd_checked(Connection, Id, fd, 1))) {
+      munmap(at, Bytes);
+      return nullptr;
+    }
+    return at;
+  }
+
+  void* MakeSystemSegment(size_t Bytes) {
+    const int shm = shmget(IPC_PRIVATE, Bytes, IPC_CREAT | 0600);
+    if (shm < 0) return nullptr;
+    void* at = shmat(shm, nullptr, 0);
+    // Marked for removal before the server is asked for it, so that a program killed while it
+    // waits for the answer leaves nothing behind: the server may still attach it while it is
+    // attached here.
+    shmctl(shm, IPC_RMID, nullptr);
+    if (at == reinterpret_cast<void*>(-1)) return nullptr;
+    Id = xcb_generate_id(Connection);
+    if (!Attached(xcb_shm_attach_checked(Connection, Id, shm, 1))) {
+      shmdt(at);
+      return nullptr;
+    }
     return at;
   }
 };
@@ -130,16 +239,17 @@ struct Segment {
 }  // namespace
 
 struct DirectWindow::State {
-  QWidget* widget = nullptr;
-  xcb_connection_t* connection = nullptr;
-  xcb_gcontext_t gc = 0;
-  uint8_t depth = 24;
-  uint32_t max_request_bytes = 0;
-  Segment segment;
-  std::vector<uint32_t> rows;  // one band of an inline put
-  bool moved = false;          // the server moved pixels since an exposure last repainted all
+  QWidget* Widget = nullptr;
+  xcb_connection_t* Connection = nullptr;
+  xcb_gcontext_t Gc = 0;
+  PixelFormat Format;
+  uint32_t MaxRequestBytes = 0;
+  bool Sharing = false;  // large puts go through Shared
+  Segment Shared;
+  std::vector<uint8_t> Rows;  // one band of an inline put
+  bool Moved = false;         // the server moved pixels since an exposure last repainted all
 
-  xcb_window_t Window() const { return static_cast<xcb_window_t>(widget->internalWinId()); }
+  xcb_window_t Window() const { return static_cast<xcb_window_t>(Widget->internalWinId()); }
   void PutInline(const uint32_t* Bits, ptrdiff_t Stride, const QRect& R);
   void PutShared(const uint32_t* Bits, ptrdiff_t Stride, const QRect& R);
 };
@@ -151,7 +261,7 @@ namespace {
 // was told. Without a move since, Qt's own paint of the exposed area does.
 class ExposureFilter : public QAbstractNativeEventFilter {
  public:
-  std::vector<DirectWindow::State*> windows;
+  std::vector<DirectWindow::State*> Windows;
 
   bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override {
     if (Type != "xcb_generic_event_t") return false;
@@ -167,10 +277,10 @@ class ExposureFilter : public QAbstractNativeEventFilter {
       default:
         return false;
     }
-    for (DirectWindow::State* s : windows) {
-      if (s->Window() != window || !s->moved) continue;
-      s->moved = false;
-      s->widget->update();
+    for (DirectWindow::State* s : Windows) {
+      if (s->Window() != window || !s->Moved) continue;
+      s->Moved = false;
+      s->Widget->update();
     }
     return false;
   }
@@ -190,60 +300,70 @@ ExposureFilter& Exposures() {
 std::unique_ptr<DirectWindow> DirectWindow::Make(QWidget* Widget) {
   xcb_connection_t* c = Connection();
   if (c == nullptr || Widget->internalWinId() == 0) return nullptr;
-  const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
-  if (shm == nullptr || !shm->present) return nullptr;
   auto s = std::make_unique<State>();
-  s->widget = Widget;
-  s->connection = c;
-  if (!SamePixels(c, s->Window(), &s->depth)) return nullptr;
-  s->segment.connection = c;
-  const size_t whole = size_t(std::max(Widget->width(), 1)) * std::max(Widget->height(), 1) * 4;
-  if (!s->segment.Reserve(whole)) return nullptr;
-  s->gc = xcb_generate_id(c);
-  xcb_create_gc(c, s->gc, s->Window(), 0, nullptr);  // graphics exposures on: moves report losses
-  s->max_request_bytes = xcb_get_maximum_request_length(c) * 4;
-  Exposures().windows.push_back(s.get());
+  s->Widget = Widget;
+  s->Connection = c;
+  if (!WindowPixels(c, s->Window(), &s->Format)) return nullptr;
+  s->Shared.Connection = c;
+  const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
+  if (shm != nullptr && shm->present && LocalConnection(c)) {
+    xcb_shm_query_version_reply_t* version =
+        xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr);
+    if (version != nullptr) {
+      s->Shared.PassFd = version->major_version > 1 ||
+                         (version->major_version == 1 && version->minor_version >= 2);
+      const size_t whole =
+          s->Format.RowBytes(std::max(Widget->width(), 1)) * size_t(std::max(Widget->height(), 1));
+      s->Sharing = s->Shared.Reserve(whole);
+    }
+    std::free(version);
+  }
+  s->Gc = xcb_generate_id(c);
+  xcb_create_gc(c, s->Gc, s->Window(), 0, nullptr);  // graphics exposures on: moves report losses
+  s->MaxRequestBytes = xcb_get_maximum_request_length(c) * 4;
+  Exposures().Windows.push_back(s.get());
   return std::unique_ptr<DirectWindow>(new DirectWindow(std::move(s)));
 }
 
 DirectWindow::DirectWindow(std::unique_ptr<State> S) : FState(std::move(S)) {}
 
 DirectWindow::~DirectWindow() {
-  std::erase(Exposures().windows, FState.get());
-  FState->segment.Release();
-  xcb_free_gc(FState->connection, FState->gc);
-  xcb_flush(FState->connection);
+  std::erase(Exposures().Windows, FState.get());
+  FState->Shared.Release();
+  xcb_free_gc(FState->Connection, FState->Gc);
+  xcb_flush(FState->Connection);
 }
 
 void DirectWindow::State::PutInline(const uint32_t* Bits, ptrdiff_t Stride, const QRect& R) {
-  const size_t row_bytes = size_t(R.width()) * 4;
+  const size_t row_bytes = Format.RowBytes(R.width());
   // Whole rows per request, as many as its length allows (its header takes 24 bytes).
-  const int band = std::max<int>(1, int((max_request_bytes - 64) / row_bytes));
+  const int band = std::max<int>(1, int((MaxRequestBytes - 64) / row_bytes));
   for (int top = 0; top < R.height(); top += band) {
     const int rows_now = std::min(band, R.height() - top);
-    this->rows.resize(size_t(R.width()) * rows_now);
+    Rows.resize(row_bytes * rows_now);
     for (int y = 0; y < rows_now; ++y)
-      std::memcpy(this->rows.data() + size_t(y) * R.width(), Bits + (top + y) * Stride, row_bytes);
-    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, Window(), gc, R.width(), rows_now,
-                  R.left(), R.top() + top, 0, depth, uint32_t(row_bytes * rows_now),
-                  reinterpret_cast<const uint8_t*>(this->rows.data()));
+      Format.Convert(Bits + (top + y) * Stride, R.width(), Rows.data() + y * row_bytes);
+    xcb_put_image(Connection, XCB_IMAGE_FORMAT_Z_PIXMAP, Window(), Gc, R.width(), rows_now,
+                  R.left(), R.top() + top, 0, Format.Depth, uint32_t(row_bytes * rows_now),
+                  Rows.data());
   }
 }
 
 void DirectWindow::State::PutShared(const uint32_t* Bits, ptrdiff_t Stride, const QRect& R) {
-  const size_t row_bytes = size_t(R.width()) * 4;
+  const size_t row_bytes = Format.RowBytes(R.width());
   const size_t bytes = row_bytes * R.height();
-  if (!segment.Reserve(bytes)) {
+  if (!Shared.Reserve(bytes)) {
+    Sharing = false;  // not asked again on every put
     PutInline(Bits, Stride, R);
     return;
   }
-  uint8_t* at = segment.Take(bytes);
+  uint8_t* at = Shared.Take(bytes);
   for (int y = 0; y < R.height(); ++y)
-    std::memcpy(at + y * row_bytes, Bits + y * Stride, row_bytes);
-  xcb_shm_put_image(connection, Window(), gc, R.width(), R.height(), 0, 0, R.width(), R.height(),
-                    R.left(), R.top(), depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment.id,
-                    uint32_t(at - segment.bytes));
-  segment.read_pending = true;
+    Format.Convert(Bits + y * Stride, R.width(), at + y * row_bytes);
+  xcb_shm_put_image(Connection, Window(), Gc, R.width(), R.height(), 0, 0, R.width(), R.height(),
+                    R.left(), R.top(), Format.Depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, Shared.Id,
+                    uint32_t(at - Shared.Pixels));
+  Shared.ReadPending = true;
 }
 
 void DirectWindow::Put(const uint32_t* Bits, int Width, int Height, ptrdiff_t Stride, QPoint Origin,
@@ -256,21 +376,21 @@ void DirectWindow::Put(const uint32_t* Bits, int Width, int Height, ptrdiff_t St
     if (r.isEmpty()) continue;
     const uint32_t* first =
         Bits + ptrdiff_t(r.top() - Origin.y()) * Stride + (r.left() - Origin.x());
-    if (size_t(r.width()) * r.height() * 4 <= kInlineBytes)
+    if (!s.Sharing || s.Format.RowBytes(r.width()) * r.height() <= kInlineBytes)
       s.PutInline(first, Stride, r);
     else
       s.PutShared(first, Stride, r);
   }
-  xcb_flush(s.connection);
+  xcb_flush(s.Connection);
 }
 
 void DirectWindow::Move(const QRect& Area, int Dx, int Dy) {
   State& s = *FState;
   if (s.Window() == 0 || Area.isEmpty()) return;
-  s.moved = true;
-  xcb_copy_area(s.connection, s.Window(), s.Window(), s.gc, Area.left(), Area.top(),
+  s.Moved = true;
+  xcb_copy_area(s.Connection, s.Window(), s.Window(), s.Gc, Area.left(), Area.top(),
                 Area.left() + Dx, Area.top() + Dy, Area.width(), Area.height());
-  xcb_flush(s.connection);
+  xcb_flush(s.Connection);
 }
 
 }  // namespace forms_internal

@@ -19,8 +19,10 @@ class DirectWindow {
  public:
   struct State;
 
-  // nullptr where the widget's native window cannot be served so: Qt not on X, no shared memory
-  // with the server, or pixels other than 32-bit xRGB in the client's byte order.
+  // nullptr where the widget's native window cannot be served so: Qt not on X, or pixels the
+  // images' 32-bit xRGB cannot simply become (no true colour, other than 16 or 32 bits each, the
+  // other byte order). Large areas go through memory shared with the server where it can share
+  // it, in the request itself where not (another machine, no shared-memory extension).
   static std::unique_ptr<DirectWindow> Make(QWidget* Widget);
   ~DirectWindow();
   DirectWindow(const DirectWindow&) = delete;

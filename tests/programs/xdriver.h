@@ -85,6 +85,13 @@ inline TColor At(const QImage& shot, int x, int y) {
   return TColor(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
 }
 
+// Whether a pixel of a grab shows a colour of the library as the screen can: at a depth of 16
+// bits, its top 5, 6 and 5 bits of red, green and blue.
+inline bool Shows(TColor Shown, TColor Colour) {
+  static const TColor kKept = QGuiApplication::primaryScreen()->depth() == 16 ? 0xF8FCF8 : 0xFFFFFF;
+  return (Shown & kKept) == (Colour & kKept);
+}
+
 // One step of a screen check: it waits until ready() holds, then acts.
 struct XStep {
   std::string what;

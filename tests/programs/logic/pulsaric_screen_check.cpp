@@ -1,11 +1,15 @@
 // Starts Pulsaric as the program does, on a real X server, and works it with the real mouse and
-// keyboard (xdotool): dismisses the splash, shows all channels with the first footer button,
-// compares what the server shows of the display with the main form's image and counts the 32
-// name rows on it; places pointer and marker and steps with the footer buttons, and steps again
-// while another window covers part of the diagram, then in the text view, the screen matching
-// the image after each; then ends the program with Enter (the default button) and the about box
-// that closing shows. Run through tests/x_session.sh; exit code 0 = all held, 2 = no X server.
+// keyboard (xdotool): dismisses the splash, fills the buffer at random, shows all channels with
+// the first footer button, compares what the server shows of the display with the main form's
+// image and counts the 32 name rows on it; places pointer and marker and steps with the footer
+// buttons, through a window of the display's own that leaves no shared-memory segment behind,
+// and steps again while another window covers part of the diagram, then in the text view, the
+// screen matching the image after each (as far as the screen's depth shows it); then ends the
+// program with Enter (the default button) and the about box that closing shows. Run through
+// tests/x_session.sh; exit code 0 = all held, 2 = no X server.
 //   pulsaric_screen_check [screenshot.png]
+
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -16,14 +20,17 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "library/foundation/frame.h"
 #include "library/foundation/tickservice.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/testing/qtwindows.h"
 #include "programs/logic/loginfo.h"
 #include "programs/logic/logini.h"
 #include "programs/logic/logmain.h"
@@ -32,9 +39,9 @@
 
 namespace {
 
-// The logic display as the server shows it equals the form's image there. (The panel's
-// buttons are drawn by the toolkit's style, whose edges differ in a pixel here and there between
-// a window and an image.)
+// The logic display as the server shows it equals the form's image there, as far as the screen's
+// depth can show it. (The panel's buttons are drawn by the toolkit's style, whose edges differ in
+// a pixel here and there between a window and an image.)
 bool DisplayAsFormImage(const QImage& shot) {
   const std::unique_ptr<TBitmap> image = LogAna->GetFormImage();
   if (shot.width() != LogAna->ClientWidth() || shot.height() != LogAna->ClientHeight())
@@ -43,7 +50,7 @@ bool DisplayAsFormImage(const QImage& shot) {
   const TPoint o = d->ClientOrigin(), f = LogAna->ClientOrigin();
   for (int y = o.Y - f.Y; y < o.Y - f.Y + d->Height(); ++y) {
     for (int x = o.X - f.X; x < o.X - f.X + d->Width(); ++x) {
-      if (At(shot, x, y) != image->Canvas()->Pixels(x, y)) return false;
+      if (!Shows(At(shot, x, y), image->Canvas()->Pixels(x, y))) return false;
     }
   }
   return true;
@@ -64,6 +71,23 @@ int NameRows(const QImage& shot) {
     in_tick = black;
   }
   return rows;
+}
+
+// System V shared-memory segments this process made that still exist. Such a segment outlives a
+// program killed before it marked the segment for removal; a memory file ends with the program.
+int SystemSegmentsOfOurs() {
+  std::ifstream list("/proc/sysvipc/shm");
+  std::string line;
+  std::getline(list, line);  // the column names
+  int ours = 0;
+  while (std::getline(list, line)) {
+    std::istringstream fields(line);
+    long key = 0, id = 0, creator = 0;
+    std::string perms, size;
+    fields >> key >> id >> perms >> size >> creator;
+    ours += creator == getpid();
+  }
+  return ours;
 }
 
 }  // namespace
@@ -89,6 +113,8 @@ int main(int argc, char** argv) {
        [] { ClickAt(Loginfo::AboutBox->OKButton); }},
       {"the splash dismissed", [] { return !Loginfo::AboutBox->Visible(); },
        [] {
+         // Samples at random: pixels the server moves differ from those beside them.
+         BufferFill->RandomBtnClick(nullptr);
          Check(XPointerTo(1, 1), "pointer away");
          const TRect& b1 = LogAna->Display->Footer().Buttons[0];
          ClickAt(LogAna->Display, (b1.Left + b1.Right) / 2, (b1.Top + b1.Bottom) / 2);
@@ -126,6 +152,15 @@ int main(int argc, char** argv) {
          return DisplayAsFormImage(GrabClient(LogAna));
        },
        [&] {
+         // The steps went through a window of the display's own, on which the server moves the
+         // pixels: whatever the server's depth and whether it shares memory with us.
+         if (!qtwindows::WidgetOf(LogAna->Display)->testAttribute(Qt::WA_PaintOnScreen))
+           Fail("the display's pixels do not go to the server directly");
+         // Its large puts go through a memory file the server takes (as Xvfb does), which ends
+         // with the program however it ends.
+         if (const int left = SystemSegmentsOfOurs())
+           Fail(std::to_string(left) + " System V segment(s) of ours: a program killed before " +
+                "one is marked for removal leaves it behind");
          // A window over the middle of the diagram, which takes neither the focus nor the
          // activation from the form.
          const TLogic* d = LogAna->Display;
