@@ -3,11 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "library/controls/devices/commconfigform.h"
 #include "platform/base/strings.h"
 #include "platform/base/sysutils.h"
-#include "platform/forms/dialoghook.h"
-#include "platform/forms/msgbox.h"
 
 namespace {
 
@@ -63,23 +60,4 @@ bool ParseCommSettings(const std::string& Text, DCB& Dcb) {
   Dcb.StopBits = stop;
   Dcb.fOutX = Dcb.fInX = f[4] == "X";
   return true;
-}
-
-bool CommConfigDialog(const std::string& Name, HWND Parent, DCB& Dcb) {
-  (void)Parent;
-  if (DialogHookSet()) {
-    TDialogRequest request;
-    request.Kind = "TCommConfigDialog";
-    request.Caption = Name;
-    request.Text = CommSettingsText(Dcb);
-    request.Buttons = {mrOk, mrCancel};
-    const TDialogAnswer answer = AskDialogHook(request);
-    return answer.Result == mrOk && ParseCommSettings(answer.Text, Dcb);
-  }
-  TCommConfigForm form(nullptr, Name);
-  form.ShowSettings(Dcb);
-  if (form.ShowModal() != mrOk) return false;
-  if (form.TakeSettings(Dcb)) return true;
-  MessageBeep(MB_ICONHAND);  // a rate that is no number or out of range
-  return false;
 }

@@ -1,21 +1,17 @@
 #pragma once
-// The port configuration dialog: baud rate, data bits, parity, stop bits and software handshake
-// of one serial port, edited in a modal dialog. Answered through the dialog hook when one is set
-// (request kind "TCommConfigDialog", the settings as text both ways, see CommSettingsText).
+// The line settings of one serial port (baud rate, data bits, parity, stop bits, software
+// handshake): the rates the port component takes and the settings as a short text. No window
+// system: the dialog that edits them (commconfigform.h) builds on this, not the other way.
 
 #include <cstdint>
 #include <string>
 
 #include "platform/devices/serial.h"
-#include "platform/forms/messages.h"
 
 // The baud rates the port component takes.
 constexpr int kMinBaudRate = 75;
 constexpr int kMaxBaudRate = 115000;
 inline bool BaudRateTaken(int32_t Rate) { return Rate >= kMinBaudRate && Rate <= kMaxBaudRate; }
-
-// True when the user confirmed the dialog; Dcb then holds the new settings, else it is unchanged.
-bool CommConfigDialog(const std::string& Name, HWND Parent, DCB& Dcb);
 
 // The settings in the usual short form: "9600,8,N,2,X" (baud, data bits, parity N/O/E/M/S,
 // stop bits 1/1.5/2, then X with software handshake or - without).

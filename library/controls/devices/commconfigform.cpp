@@ -2,6 +2,8 @@
 
 #include "library/controls/devices/commconfig.h"
 #include "platform/base/sysutils.h"
+#include "platform/forms/dialoghook.h"
+#include "platform/forms/msgbox.h"
 #include "platform/forms/stdctrls/stdctrls.h"
 
 namespace {
@@ -81,4 +83,23 @@ bool TCommConfigForm::TakeSettings(DCB& Dcb) const {
   if (StopBitsBox->ItemIndex() >= 0) Dcb.StopBits = static_cast<uint8_t>(StopBitsBox->ItemIndex());
   if (FlowBox->ItemIndex() >= 0) Dcb.fOutX = Dcb.fInX = FlowBox->ItemIndex() == 1;
   return true;
+}
+
+bool CommConfigDialog(const std::string& Name, HWND Parent, DCB& Dcb) {
+  (void)Parent;
+  if (DialogHookSet()) {
+    TDialogRequest request;
+    request.Kind = "TCommConfigDialog";
+    request.Caption = Name;
+    request.Text = CommSettingsText(Dcb);
+    request.Buttons = {mrOk, mrCancel};
+    const TDialogAnswer answer = AskDialogHook(request);
+    return answer.Result == mrOk && ParseCommSettings(answer.Text, Dcb);
+  }
+  TCommConfigForm form(nullptr, Name);
+  form.ShowSettings(Dcb);
+  if (form.ShowModal() != mrOk) return false;
+  if (form.TakeSettings(Dcb)) return true;
+  MessageBeep(MB_ICONHAND);  // a rate that is no number or out of range
+  return false;
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The form of the port configuration dialog: one choice per line setting, OK and Cancel.
+// The port configuration dialog: baud rate, data bits, parity, stop bits and software handshake
+// of one serial port, edited in a modal form with one choice per line setting, OK and Cancel.
 
 #include <string>
 
 #include "platform/devices/serial.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/messages.h"
 
 class TButton;
 class TComboBox;
@@ -29,3 +31,8 @@ class TCommConfigForm : public TForm {
   TButton* OkButton = nullptr;
   TButton* CancelButton = nullptr;
 };
+
+// Edits Dcb in the dialog, titled with the port's name. True when the user confirmed it; Dcb then
+// holds the new settings, else it is unchanged. Answered through the dialog hook when one is set
+// (request kind "TCommConfigDialog", the settings as text both ways, see CommSettingsText).
+bool CommConfigDialog(const std::string& Name, HWND Parent, DCB& Dcb);

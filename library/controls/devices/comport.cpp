@@ -1,6 +1,7 @@
 #include "library/controls/devices/comport.h"
 
 #include "library/controls/devices/commconfig.h"
+#include "library/controls/devices/commconfigform.h"
 #include "library/foundation/store.h"
 #include "library/foundation/tickservice.h"
 #include "platform/base/strings.h"
