@@ -68,7 +68,8 @@ void TFiFo::Paint() {
   DrawEditFieldBevel(c, FField, FTextBevel, FColTxtBack);
   FTextY = FField.Top + FField.Height() / 2 - (2 * std::abs(c.Font()->Height())) / 3 + 1;
   FTextX = FField.Left + 1;
-  FMaxWidth = FField.Width();
+  // The room right of the text's origin, so that the caret cell behind the text stays inside.
+  FMaxWidth = FField.Right - FTextX;
   // A stored form appends its stored TextChar, #0 by default, to an empty text.
   if (FText == std::string(1, '\0')) FText.clear();
   DrawText();
@@ -90,8 +91,9 @@ void TFiFo::DrawText() {
   FShown = s;
   c.TextRect(FField, FTextX, FTextY, s);
   if (Focused() && !FNoCaret && !FReadOnly && !s.empty()) {
-    const int right = FField.Left + c.TextWidth(s);
-    const int left = FField.Left + c.TextWidth(s.substr(0, s.size() - 1));
+    // The blank's own cell, where the text drew it.
+    const int right = FTextX + c.TextWidth(s);
+    const int left = FTextX + c.TextWidth(s.substr(0, s.size() - 1));
     InvertCell(c, Rect(left, FField.Top, right, FField.Bottom));
   }
   FNoCaret = false;

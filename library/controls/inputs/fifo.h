@@ -36,6 +36,8 @@ class TFiFo : public TRahmen {
   // The tail of the text the field shows (with the caret's blank), as last drawn.
   const std::string& ShownText() const { return FShown; }
   const TRect& FieldRect() const { return FField; }
+  // Where the text's first character is drawn.
+  int TextOriginX() const { return FTextX; }
 
  protected:
   void Paint() override;

@@ -70,11 +70,57 @@ TEST_F(FiFoTest, FieldShowsTheNewestCharactersThatFit) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(all.substr(all.size() - shown.size()), shown);
     TCanvas& c = *fifo->Canvas();
-    const int room = fifo->FieldRect().Width();
+    const int room = fifo->FieldRect().Right - fifo->TextOriginX();  // right of the text
     EXPECT_LE(c.TextWidth(shown), room);
     if (shown.size() < all.size()) {
       EXPECT_GT(c.TextWidth(all.substr(all.size() - shown.size() - 1)), room);
     }
+  }
+}
+
+// The caret inverts the blank cell behind the text and nothing else: not the last character's
+// right edge, not the field's bevel when the shown text fills the field.
+TEST_F(FiFoTest, CaretInvertsExactlyTheCellBehindTheLastCharacter) {
+  ShowForm();
+  const auto pixels = [this] {
+    std::vector<TColor> all;
+    for (int y = 0; y < fifo->Height(); ++y) {
+      for (int x = 0; x < fifo->Width(); ++x) all.push_back(Pixel(x, y));
+    }
+    return all;
+  };
+  const std::string letters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  // Short texts, and a long one at every width from narrow to wide: some of these make the
+  // shown text exactly as wide as the room in the field.
+  std::vector<std::pair<std::string, int>> cases = {{"abc", 120}, {"W", 120}, {"1", 120}};
+  for (int width = 40; width <= 140; ++width) cases.push_back({letters, width});
+  for (const auto& [text, width] : cases) {
+    SCOPED_TRACE(text + " " + std::to_string(width));
+    fifo->SetWidth(width);
+    fifo->SetText(text);
+    other->SetFocus();
+    fifo->Update();
+    const std::vector<TColor> plain = pixels();
+    fifo->SetFocus();
+    const std::vector<TColor> with_caret = pixels();
+
+    TCanvas& c = *fifo->Canvas();
+    const std::string shown = fifo->ShownText();
+    ASSERT_FALSE(shown.empty());
+    const int left = fifo->TextOriginX() + c.TextWidth(shown.substr(0, shown.size() - 1));
+    const int right = fifo->TextOriginX() + c.TextWidth(shown);
+    const TRect& f = fifo->FieldRect();
+    int wrong = 0;
+    for (int y = 0; y < fifo->Height(); ++y) {
+      for (int x = 0; x < fifo->Width(); ++x) {
+        const size_t i = size_t(y * fifo->Width() + x);
+        const bool in_cell = x >= left && x < right && y >= f.Top && y < f.Bottom;
+        const bool inverted = with_caret[i] == (plain[i] ^ 0xFFFFFF);
+        if (in_cell ? !inverted : with_caret[i] != plain[i]) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LE(right, f.Right);  // the cell itself lies in the field
   }
 }
 
