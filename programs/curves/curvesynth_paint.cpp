@@ -124,7 +124,10 @@ void TCurveSynth::DrawScales() {
     for (size_t k = 0; k < decades.size(); ++k) {
       const int px = FAxisX.ToPixel(decades[k]) + plot.Left;
       Line(c, {px, plot.Bottom + t}, {px, plot.Bottom});
-      const int x = k + 1 == decades.size() ? px - 2 * (power_width / 2) : px - power_width / 2 - 1;
+      // The last label ends left of its tick with two blank columns between, measured by its
+      // own exponent ("10" with a raised "-2" is wider than the "103" the others are placed by).
+      const int x = k + 1 == decades.size() ? px - PowerOfTenWidth(c, decades[k]) - 2
+                                            : px - power_width / 2 - 1;
       DrawPowerOfTen(x, plot.Bottom + t, c, decades[k]);
     }
   }

@@ -31,7 +31,7 @@ class CurveSynthScreen : public FormTest {
   }
 
   void Show() {
-    form->SetBounds(100, 100, 420, 320);
+    form->SetBounds(100, 100, 420, curve->Height() + 40);
     ShowForm();
     curve->GetPlotRect(plot);
     if (const char* dump = std::getenv("CURVE_DUMP")) curve->HardCopy()->SaveToFile(dump);
@@ -123,6 +123,39 @@ TEST_F(CurveSynthScreen, ScaleLabelsSitWhereTheLayoutPutsThem) {
     for (int y = l.ReadoutRow; y < l.ReadoutRow + 10; ++y) unit_ink += c.Pixels(x, y) == clBlack;
   }
   EXPECT_GT(unit_ink, 10);
+}
+
+TEST_F(CurveSynthScreen, LastLogLabelKeepsTwoBlankColumnsBeforeItsTick) {
+  struct Case {
+    int height;
+    double start, end;  // of the logarithmic x axis
+  };
+  // The program's own range and size, the default range, a negative exponent (wider than "3")
+  // and a small control's font.
+  const Case cases[] = {{450, 0.1, 1000}, {280, 0.01, 100}, {280, 0.001, 0.01}, {200, 1, 100000}};
+  for (const Case& k : cases) {
+    curve->SetHeight(k.height);
+    curve->SetLogStartX(k.start);
+    curve->SetLogEndX(k.end);
+    curve->SetNonLinearX(true);
+    Show();
+    const std::string at = std::to_string(k.height) + " " + std::to_string(k.end);
+    const int px = curve->AxisX().Pixels + plot.Left;  // the last tick's column
+    const int label_top = plot.Bottom + curve->Layout().Tick;
+    const Shot shot = ScreenShot(curve);
+    int ink = 0, rightmost = -1;
+    // Above the x unit text, which ends under the tick.
+    for (int y = label_top - 4; y < curve->Layout().ReadoutRow; ++y) {
+      for (int x = px - 40; x <= px + 2; ++x) {
+        if (x == px && y <= label_top) continue;  // the tick itself
+        if (shot.Pixel(x, y) != clBlack) continue;
+        ++ink;
+        rightmost = std::max(rightmost, x);
+      }
+    }
+    EXPECT_GT(ink, 10) << at;
+    EXPECT_LE(rightmost, px - 3) << at;
+  }
 }
 
 TEST_F(CurveSynthScreen, MeasuringOnAndOffLeavesThePlotAsItWas) {
