@@ -66,15 +66,15 @@ def demo_layout():
     index_source = source("programs/demo/demoindex.cpp")
     buttons = re.findall(r'\{"(\w+Btn)",', index_source)
     main = source("programs/demo/mainform.cpp")
-    per_row = int(find(r"kButtonsPerRow = (\d+);", main, "the buttons per row").group(1))
-    size = int(find(r"kButtonSize = (\d+);", main, "the button size").group(1))
-    m = find(r"SetBounds\((\d+) \+ column \* kButtonSize, row == 0 \? (\d+) : (\d+)", main,
-             "the button rows")
-    left, tops = int(m.group(1)), (int(m.group(2)), int(m.group(3)))
+    def constant(name):
+        return int(find(name + r" = (\d+);", main, "the constant " + name).group(1))
+
+    per_row, size = constant("kButtonsPerRow"), constant("kButtonSize")
+    left, top, step = constant("kButtonsLeft"), constant("kFirstRowTop"), constant("kRowStep")
     centres = []
     for i, name in enumerate(buttons):
         column, row = i % per_row, i // per_row
-        centres.append((name, left + column * size + size // 2, tops[min(row, 1)] + size // 2))
+        centres.append((name, left + column * size + size // 2, top + row * step + size // 2))
     index = " ".join(index_source.split())
     captions = dict(re.findall(r'\{"(\w+Btn)",.*?NewDemoForm<\w+>, "T\w+", "\w+", "([^"]*)"', index))
     return centres, captions

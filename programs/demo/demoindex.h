@@ -60,7 +60,7 @@ struct TDemoFormInfo {
   bool Centred;               // false: at its design position
 };
 
-// All 41 demo forms, in the order of their buttons on the main form.
+// All demo forms, in the order of their buttons on the main form.
 const std::vector<TDemoFormInfo>& DemoForms();
 // The row of a class ("TBevelDemo") or of a main-form button ("Bevel3DBtn"); nullptr if none.
 const TDemoFormInfo* FindDemoForm(const std::string& ClassOrButton);
@@ -74,6 +74,6 @@ struct TMainButton {
   std::string Hint;
   glyphs::Drawer Glyph;
 };
-// The 44 buttons in their order, 22 in the upper row and 22 in the lower: the demo forms' buttons,
+// The buttons in their order, which the main form fills its rows with: the demo forms' buttons,
 // then the main form's own (About, Shade, Exit).
 const std::vector<TMainButton>& MainButtons();

@@ -1,5 +1,6 @@
 #include "programs/demo/mainform.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "library/foundation/tickservice.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kButtonsPerRow = 22;
 constexpr int kButtonSize = 30;
+constexpr int kButtonsLeft = 1;
+constexpr int kFirstRowTop = 4;
+constexpr int kRowStep = 32;
 
 // The glyph of a button from its file beside the program; none when the file is missing or bad.
 void LoadGlyph(TSpeedButton* Button) {
@@ -30,6 +34,18 @@ void LoadGlyph(TSpeedButton* Button) {
 }
 
 }  // namespace
+
+TRect MainButtonRect(int Index) {
+  const int column = Index % kButtonsPerRow;
+  const int row = Index / kButtonsPerRow;
+  return Bounds(kButtonsLeft + column * kButtonSize, kFirstRowTop + row * kRowStep, kButtonSize,
+                kButtonSize);
+}
+
+int SpeedPanelHeight(int Buttons) {
+  const int rows = std::max((Buttons + kButtonsPerRow - 1) / kButtonsPerRow, 1);
+  return kFirstRowTop + rows * kRowStep + 1;
+}
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) { Build(); }
 
@@ -50,22 +66,21 @@ void TMainForm::Build() {
   Font()->SetHeight(-13);
   SetHelpContext(100);
 
+  const std::vector<TMainButton>& buttons = MainButtons();
+  const int panel_height = SpeedPanelHeight(int(buttons.size()));
   // First among the windowless children: it lies under every other one.
   BackGround = loader.Add<TBackGround>("BackGround");
-  BackGround->SetBounds(0, 69, 663, 300);
+  BackGround->SetBounds(0, panel_height, 663, 300);
   BackGround->SetFillDirection(fdLeftToRight);
   BackGround->SetNumberOfColors(64);
 
   SpeedPanel = loader.Add<TPanel>("SpeedPanel");
   SpeedPanel->SetAlign(alTop);
-  SpeedPanel->SetHeight(69);
+  SpeedPanel->SetHeight(panel_height);
   SpeedPanel->SetShowHint(true);
-  const std::vector<TMainButton>& buttons = MainButtons();
   for (size_t i = 0; i < buttons.size(); ++i) {
     auto* button = loader.Add<TSpeedButton>(buttons[i].Name, SpeedPanel);
-    const int column = int(i) % kButtonsPerRow;
-    const int row = int(i) / kButtonsPerRow;
-    button->SetBounds(1 + column * kButtonSize, row == 0 ? 4 : 36, kButtonSize, kButtonSize);
+    button->SetBoundsRect(MainButtonRect(int(i)));
     button->SetHint(buttons[i].Hint);
     LoadGlyph(button);
     SpeedButtons.push_back(button);

@@ -1,5 +1,5 @@
 #pragma once
-// The demo's main window: two rows of speed buttons, one per component family, that open the
+// The demo's main window: rows of speed buttons, one per component family, that open the
 // demo forms; the long hint in the status panel; the memory readout every second; the language
 // switch; the shaded background; sounds on show and close; the about box as splash and on exit.
 
@@ -17,6 +17,12 @@
 #include "platform/forms/stdctrls/extctrls.h"
 #include "platform/forms/stdctrls/stdctrls.h"
 #include "programs/demo/demoindex.h"
+
+// Where the main form's speed button of that index (in the order of MainButtons) lies on the
+// speed panel: rows of 22 from the top, 30 pixels a button.
+TRect MainButtonRect(int Index);
+// The speed panel's height for that many buttons: a row more for every 22.
+int SpeedPanelHeight(int Buttons);
 
 // Posted to the main form after its first paint: show the splash.
 constexpr uint32_t WM_SHOWSPLASH = 0x0400 + 1;

@@ -1,6 +1,8 @@
 // Every built demo form against the index: frame, layout, and nothing left behind when it closes.
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "programs/demo/demoindex.h"
 #include "tests/programs/demo/demo_fixture.h"
@@ -10,15 +12,17 @@ namespace {
 class DemoFormsTest : public DemoTest {};
 
 TEST_F(DemoFormsTest, IndexNamesEveryDemoButtonOnce) {
-  std::set<std::string> buttons;
-  for (const TMainButton& b : MainButtons()) buttons.insert(b.Name);
+  // The main form's buttons are the demo forms' in their order, then About, Shade and Exit.
+  std::vector<std::string> expected;
   std::set<std::string> seen;
   for (const TDemoFormInfo& f : DemoForms()) {
-    EXPECT_TRUE(buttons.count(f.Button)) << f.Button << " is no main-form button";
     EXPECT_TRUE(seen.insert(f.Button).second) << f.Button << " twice";
+    expected.push_back(f.Button);
   }
-  EXPECT_EQ(seen.size(), 41u);
-  EXPECT_EQ(buttons.size(), 44u);  // the 41 and About, Shade, Exit
+  for (const char* own : {"AboutBtn", "ShadeBtn", "ExitBtn"}) expected.push_back(own);
+  std::vector<std::string> buttons;
+  for (const TMainButton& b : MainButtons()) buttons.push_back(b.Name);
+  EXPECT_EQ(buttons, expected);
 }
 
 TEST_F(DemoFormsTest, EveryBuiltFormFitsItsIndexAndLeavesNothingBehind) {

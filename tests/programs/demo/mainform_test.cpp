@@ -72,18 +72,48 @@ TEST_F(MainFormTest, ExitPlaysTheSoundHidesTheBackgroundThenShowsTheAboutBox) {
 }
 
 TEST_F(MainFormTest, ButtonsOfFormsNotBuiltAreDisabled) {
-  ASSERT_EQ(main->SpeedButtons.size(), 44u);
-  for (TSpeedButton* b : main->SpeedButtons) {
+  ASSERT_EQ(main->SpeedButtons.size(), MainButtons().size());
+  for (size_t i = 0; i < main->SpeedButtons.size(); ++i) {
+    const TSpeedButton* b = main->SpeedButtons[i];
+    EXPECT_EQ(b->Name(), MainButtons()[i].Name);
     const bool always =
         b->Name() == "AboutBtn" || b->Name() == "ShadeBtn" || b->Name() == "ExitBtn";
     EXPECT_EQ(b->Enabled(), always || DemoFactory(b->Name()) != nullptr) << b->Name();
+    EXPECT_EQ(b->BoundsRect(), MainButtonRect(int(i))) << b->Name();
   }
-  // Two rows of 22 buttons, 30 pixels each.
+  EXPECT_EQ(main->SpeedPanel->Height(), SpeedPanelHeight(int(MainButtons().size())));
+  // Rows of 22 buttons, 30 pixels each, where the buttons of today's forms have always stood.
   EXPECT_EQ(main->Button("Bevel3DBtn")->BoundsRect(), Bounds(1, 4, 30, 30));
   EXPECT_EQ(main->Button("Meter360Btn")->BoundsRect(), Bounds(1 + 19 * 30, 4, 30, 30));
   EXPECT_EQ(main->Button("TextScrollBtn")->BoundsRect(), Bounds(1 + 20 * 30, 4, 30, 30));
   EXPECT_EQ(main->Button("KeyBrdBtn")->BoundsRect(), Bounds(1 + 2 * 30, 36, 30, 30));
-  EXPECT_EQ(main->Button("ExitBtn")->BoundsRect(), Bounds(1 + 21 * 30, 36, 30, 30));
+}
+
+// The rows follow from the index, however many buttons it has: each button has a place of its
+// own on the speed panel, which grows by a row for every 22.
+TEST(MainFormButtons, RowsFollowTheIndex) {
+  const struct {
+    int index;
+    TRect rect;
+  } places[] = {
+      {0, Bounds(1, 4, 30, 30)},     {21, Bounds(631, 4, 30, 30)}, {22, Bounds(1, 36, 30, 30)},
+      {43, Bounds(631, 36, 30, 30)}, {44, Bounds(1, 68, 30, 30)},  {66, Bounds(1, 100, 30, 30)},
+  };
+  for (const auto& p : places) EXPECT_EQ(MainButtonRect(p.index), p.rect) << p.index;
+  const struct {
+    int buttons, height;
+  } panels[] = {{1, 37}, {22, 37}, {23, 69}, {44, 69}, {45, 101}, {66, 101}};
+  for (const auto& p : panels) EXPECT_EQ(SpeedPanelHeight(p.buttons), p.height) << p.buttons;
+  for (int count = 1; count <= 70; ++count) {
+    for (int i = 0; i < count; ++i) {
+      const TRect r = MainButtonRect(i);
+      EXPECT_LE(r.Bottom, SpeedPanelHeight(count) - 1) << i << " of " << count;
+      for (int j = 0; j < i; ++j) {
+        TRect overlap;
+        EXPECT_FALSE(IntersectRect(overlap, r, MainButtonRect(j))) << i << " on " << j;
+      }
+    }
+  }
 }
 
 TEST_F(MainFormTest, LongHintOfTheButtonUnderTheMouseReachesTheStatusPanel) {
