@@ -14,6 +14,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/focusstyle.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/wmhints.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void EnsureQtApplication() {
   }
   QApplication::setStyle(NewFormsStyle());
   QApplication::setQuitOnLastWindowClosed(false);
+  KeepMinimisedModalWindowsReachable();
 }
 
 QString ToQt(const std::string& Text) { return QString::fromUtf8(Cp1252ToUtf8(Text)); }

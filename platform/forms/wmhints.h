@@ -20,4 +20,9 @@ struct FrameHints {
 };
 void SetFrameHints(QWidget* Window, const FrameHints& Hints);
 
+// Keeps a modal window that the window manager has minimised within reach: a click on a window
+// it blocks, or the window manager giving such a window the focus, brings it back (restored,
+// raised, active). Called once, as the application is made.
+void KeepMinimisedModalWindowsReachable();
+
 }  // namespace forms_internal

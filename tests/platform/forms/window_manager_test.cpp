@@ -223,6 +223,80 @@ TEST_F(WindowManagerTest, DialogsOpenedFromAFormThatStaysOnTopComeAboveIt) {
   }
 }
 
+// Openbox offers a minimise box on a modal form whatever its hints say. Minimised, the form must
+// not leave the windows it blocks dead: a click on its owner, or the owner made the active window
+// (by Alt+Tab or a task bar), brings it back, restored, above the owner and active. Openbox gives
+// the focus to the owner as it minimises the active form, which brings the form back at once.
+TEST_F(WindowManagerTest, AMinimisedModalFormComesBackWhenItsOwnerIsClickedOrActivated) {
+  TForm* owner = NewForm(500, 400);
+  owner->Show();
+  ASSERT_TRUE(WaitFor([&] { return owner->Active(); }));
+  const QRect owner_area = Client(owner);
+  const auto click = [](QPoint at) {
+    return "xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) +
+           " click 1";
+  };
+  // Another program's window, to have the focus while the form is minimised.
+  XForeignWindow other;
+  const struct {
+    const char* what;
+    TFormBorderStyle style;
+    bool other_active;  // the other program's window is active as the form is minimised
+    std::string act;
+  } cases[] = {
+      {"dialog minimised while active", bsDialog, false, ""},
+      {"dialog, owner clicked", bsDialog, true, click(owner_area.topLeft() + QPoint(20, 20))},
+      {"dialog, owner activated", bsDialog, true,
+       "xdotool windowactivate " + std::to_string(XWindowOf(owner))},
+      {"sizeable form, owner clicked", bsSizeable, true,
+       click(owner_area.bottomRight() - QPoint(20, 20))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TForm* modal = NewForm(200, 150);
+    modal->SetBorderStyle(c.style);
+    const auto minimised = [&] {
+      return XHasAtom(XWindowOf(modal), "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN");
+    };
+    // Active as the window manager has it: Qt passes the focus on to a minimised modal form and
+    // takes it for the active window all the while.
+    const auto active = [&](unsigned long window) {
+      const std::vector<unsigned long> active = XProperty(0, "_NET_ACTIVE_WINDOW");
+      return !active.empty() && active[0] == window;
+    };
+    // The form went minimised, however briefly.
+    bool hidden = false;
+    QObject watch;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &watch, [&] { hidden = hidden || minimised(); });
+    bool back = false;
+    QTimer::singleShot(0, [&] {
+      poll.start(1);
+      if (WaitFor([&] { return active(XWindowOf(modal)); })) {
+        if (c.other_active) {
+          EXPECT_EQ(std::system(("xdotool windowactivate " + std::to_string(other.Id())).c_str()),
+                    0);
+          EXPECT_TRUE(WaitFor([&] { return active(other.Id()); }));
+        }
+        EXPECT_EQ(
+            std::system(("xdotool windowminimize " + std::to_string(XWindowOf(modal))).c_str()), 0);
+        if (WaitFor([&] { return hidden; }) && !c.act.empty()) {
+          EXPECT_TRUE(minimised()) << "came back without the owner";
+          EXPECT_EQ(std::system(c.act.c_str()), 0);
+        }
+        back = WaitFor([&] {
+          return !minimised() && modal->WindowState() == wsNormal && active(XWindowOf(modal)) &&
+                 XStackingIndex(XWindowOf(modal)) > XStackingIndex(XWindowOf(owner));
+        });
+      }
+      modal->Close();
+    });
+    modal->ShowModal();
+    EXPECT_TRUE(hidden) << "the window manager did not minimise the form";
+    EXPECT_TRUE(back);
+  }
+}
+
 // A message box with a short text is made as wide as its title with the frame's buttons beside
 // it (the window manager's icon, minimise, maximise and close, each about as wide as the title
 // bar is high), so that the title is not cut short.

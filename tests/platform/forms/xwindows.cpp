@@ -70,3 +70,16 @@ int XStackingIndex(unsigned long window) {
   }
   return -1;
 }
+
+XForeignWindow::XForeignWindow() : FDisplay(XOpenDisplay(nullptr)) {
+  auto* display = static_cast<Display*>(FDisplay);
+  if (display == nullptr) return;
+  FWindow = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 120, 80, 0, 0,
+                                WhitePixel(display, DefaultScreen(display)));
+  XMapWindow(display, FWindow);
+  XFlush(display);
+}
+
+XForeignWindow::~XForeignWindow() {
+  if (FDisplay != nullptr) XCloseDisplay(static_cast<Display*>(FDisplay));
+}

@@ -14,3 +14,18 @@ bool XMaximised(unsigned long window);
 void XAskToMaximise(unsigned long window, bool on);
 // Where a window lies in the window manager's stacking order, bottom first; -1 when absent.
 int XStackingIndex(unsigned long window);
+
+// A window of another client (its own connection to the server), which no modal window of the
+// test blocks; shown while the object lives.
+class XForeignWindow {
+ public:
+  XForeignWindow();
+  ~XForeignWindow();
+  XForeignWindow(const XForeignWindow&) = delete;
+  XForeignWindow& operator=(const XForeignWindow&) = delete;
+  unsigned long Id() const { return FWindow; }
+
+ private:
+  void* FDisplay;
+  unsigned long FWindow = 0;
+};
