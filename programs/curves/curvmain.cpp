@@ -33,6 +33,8 @@ constexpr TCurveTyp kSpinCurveTyp[3] = {ipLinear, ipBezier, ipSpline};
 constexpr int kInitialTypPosition[4] = {0, 1, 2, 1};
 constexpr unsigned kDoneBeep = 0xFFFF;
 const std::string kCaption = "Vantreo Orvane CurveSynth-Demo  [";
+// The save dialog's filter for bitmaps.
+constexpr int kBitmapFilter = 2;
 
 // The hourglass for as long as it lives, on every path out.
 class THourGlass {
@@ -368,8 +370,10 @@ void TcurvForm::Print11BtnClick(TObject*) { PrintCurves(false); }
 void TcurvForm::PrintFullBtnClick(TObject*) { PrintCurves(true); }
 
 void TcurvForm::LoadBtnClick(TObject*) {
+  FCurveFolder.Prepare(*OpenDialog);
   if (!OpenDialog->Execute()) return;
   const std::string name = OpenDialog->FileName();
+  FCurveFolder.Remember(name);
   {
     THourGlass hourglass;
     // A refused file has been reported by the component; caption and file name stay.
@@ -383,8 +387,11 @@ void TcurvForm::LoadBtnClick(TObject*) {
 }
 
 void TcurvForm::SaveBtnClick(TObject*) {
+  // The dialog opens where the kind of file its filter shows was chosen last.
+  (SaveDialog->FilterIndex() == kBitmapFilter ? FBitmapFolder : FCurveFolder).Prepare(*SaveDialog);
   if (!SaveDialog->Execute()) return;
   const std::string name = SaveDialog->FileName();
+  (IsBitmapName(name) ? FBitmapFolder : FCurveFolder).Remember(name);
   THourGlass hourglass;
   if (IsBitmapName(name)) {
     CurveSynth->ForcePaint();

@@ -16,6 +16,7 @@
 #include "platform/forms/stdctrls/dialogs.h"
 #include "platform/forms/stdctrls/extctrls.h"
 #include "platform/forms/stdctrls/stdctrls.h"
+#include "programs/common/lastfolder.h"
 #include "programs/curves/curvesynth.h"
 
 class TcurvForm : public TForm {
@@ -83,6 +84,9 @@ class TcurvForm : public TForm {
 
   std::string FFileName;
   bool FAboutShown = false;
+  // Where the file dialogs open: curve files and bitmaps each in their folder.
+  TLastFolder FCurveFolder;
+  TLastFolder FBitmapFolder;
 };
 
 extern TcurvForm* curvForm;

@@ -108,9 +108,11 @@ void TBufferFill::NameInCaption(const std::string& Text) {
 
 void TBufferFill::FileLoadClick(TObject*) {
   OpenDialog1->SetFilterIndex(1);
+  FSampleFolder.Prepare(*OpenDialog1);
   if (!OpenDialog1->Execute()) return;
   CloseFirst();
   const std::string name = OpenDialog1->FileName();
+  FSampleFolder.Remember(name);
   FillSamplesFromFile(*FDisplay, name);
   NameInCaption(name);
   FDisplay->RefreshDisplay();
@@ -127,8 +129,10 @@ void TBufferFill::RandomBtnClick(TObject*) {
 }
 
 void TBufferFill::SaveBtnClick(TObject*) {
+  FDataFolder.Prepare(*SaveDialog1);
   if (!SaveDialog1->Execute()) return;
   const std::string name = SaveDialog1->FileName();
+  FDataFolder.Remember(name);
   std::error_code ec;
   if (std::filesystem::exists(name, ec) &&
       MessageDlg(PathToText(name) + Utf8ToCp1252(" existiert bereits.\nÜberschreiben?"),
@@ -142,9 +146,11 @@ void TBufferFill::SaveBtnClick(TObject*) {
 
 void TBufferFill::RestoreBtnClick(TObject*) {
   OpenDialog1->SetFilterIndex(2);
+  FDataFolder.Prepare(*OpenDialog1);
   if (!OpenDialog1->Execute()) return;
   CloseFirst();
   const std::string name = OpenDialog1->FileName();
+  FDataFolder.Remember(name);
   // A refused file leaves the buffer as it was, and so the caption.
   if (FDisplay->LoadFromFile(name)) NameInCaption(name);
 }

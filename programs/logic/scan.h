@@ -7,6 +7,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/stdctrls/dialogs.h"
 #include "platform/forms/stdctrls/stdctrls.h"
+#include "programs/common/lastfolder.h"
 #include "programs/logic/logic.h"
 
 // The samples from the bytes of any file: each 1, 2 or 4 bytes (by the sample size) make one
@@ -40,6 +41,10 @@ class TBufferFill : public TForm {
   // The caption of the main form naming the file, where there is a main form.
   void NameInCaption(const std::string& Text);
   TLogic* FDisplay;
+  // Where the file dialogs open: logic data files (saved and restored) and the files read as
+  // samples each in their folder.
+  TLastFolder FDataFolder;
+  TLastFolder FSampleFolder;
 };
 
 extern TBufferFill* BufferFill;

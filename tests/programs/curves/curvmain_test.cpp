@@ -124,6 +124,27 @@ TEST_F(CurvFormTest, SavedCurveFileLoadsBackEqual) {
   EXPECT_EQ(curvForm->PointSel[1]->PosString(), "7 pts");
 }
 
+// The file dialogs open in the folder last used for their kind of file in this run: curve files,
+// loaded or saved, in one; bitmaps in another (the save dialog by the filter it shows). A name
+// given without a folder lands there.
+TEST_F(CurvFormTest, FileDialogsOpenWhereTheirKindOfFileWasChosenLast) {
+  fs::create_directories(dir / "curves");
+  fs::create_directories(dir / "pictures");
+  SaveAs(dir / "curves" / "a.wvr");
+  SaveAs("b.wvr");
+  EXPECT_TRUE(fs::exists(dir / "curves" / "b.wvr"));
+  dialogs.Answer(mrOk, (dir / "pictures" / "p.bmp").string(), 2);  // the bitmap filter
+  dialogs.Answer(mrYes);
+  ClickButton(curvForm->SaveBtn);
+  dialogs.Answer(mrOk, "q.bmp");
+  dialogs.Answer(mrYes);
+  ClickButton(curvForm->SaveBtn);
+  EXPECT_TRUE(fs::exists(dir / "pictures" / "q.bmp"));
+  // Loading opens among the curve files, not where the bitmaps went.
+  LoadFrom("a.wvr");
+  EXPECT_EQ(curvForm->FileName(), (dir / "curves" / "a.wvr").string());
+}
+
 TEST_F(CurvFormTest, PointSpinsShowWhatTheLoadedChannelsHave) {
   LoadFrom(std::string(CURVE_FILE_DATA) + "/handmade.wvr");
   EXPECT_EQ(curvForm->PointSel[1]->PosString(), "12 pts");

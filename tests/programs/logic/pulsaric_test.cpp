@@ -219,6 +219,33 @@ TEST_F(Pulsaric, SavingAsksBeforeCreatingANewFile) {
   EXPECT_EQ(Read(file).size(), 4271u);
 }
 
+// Each file dialog opens in the folder last used for its kind of file in this run: logic data
+// files, saved or restored, in one; the files read as samples in another. A name given without a
+// folder lands there.
+TEST_F(Pulsaric, FileDialogsOpenWhereTheirKindOfFileWasChosenLast) {
+  fs::create_directories(FDir / "data");
+  fs::create_directories(FDir / "raw");
+  dialogs.Answer(mrOk, (FDir / "data" / "one.psr").string());
+  dialogs.Answer(mrYes);  // "create it?"
+  BufferFill->SaveBtnClick(nullptr);
+  dialogs.Answer(mrOk, "two.psr");
+  dialogs.Answer(mrYes);
+  BufferFill->SaveBtnClick(nullptr);
+  EXPECT_TRUE(fs::exists(FDir / "data" / "two.psr"));
+
+  std::ofstream(FDir / "raw" / "sample.bin", std::ios::binary) << "\x12\x34\x56\x78";
+  dialogs.Answer(mrOk, (FDir / "raw" / "sample.bin").string());
+  BufferFill->FileLoadClick(nullptr);
+  // Restoring opens among the data files, not where the samples were read.
+  dialogs.Answer(mrOk, "one.psr");
+  BufferFill->RestoreBtnClick(nullptr);
+  EXPECT_EQ(LogAna->Caption(), "Vantreo Logic Analyzer Demo [one.psr]");
+  dialogs.Answer(mrOk, "sample.bin");
+  BufferFill->FileLoadClick(nullptr);
+  EXPECT_EQ(LogAna->Caption(), "Vantreo Logic Analyzer Demo [sample.bin]");
+  EXPECT_EQ(display->ReadSample(0), 0x12345678u);
+}
+
 // Restoring closes "Data simulate" (shown modally, as the program shows it) before it loads: the
 // message on a refused file stands alone.
 TEST_F(Pulsaric, RestoringClosesTheDataDialogBeforeItsMessage) {
