@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/base/exceptions.h"
@@ -26,28 +28,49 @@ struct Slot {
   int Fd = -1;        // the file, to learn how much of it is left
   std::atomic<size_t> Valid{0};
 };
-static_assert(std::atomic<char*>::is_always_lock_free && std::atomic<size_t>::is_always_lock_free,
+static_assert(std::atomic<char*>::is_always_lock_free && std::atomic<size_t>::is_always_lock_free &&
+                  std::atomic<int>::is_always_lock_free,
               "the handler needs atomics without locks");
 constexpr int kSlots = 256;
 Slot Slots[kSlots];
 size_t PageSize = 4096;
-struct sigaction Previous {};
+// Handlers that have looked at the slots and not yet put their zero pages in: a mapping is not
+// unmapped while there are any, or zero pages meant for it could land on whatever took its
+// addresses next.
+std::atomic<int> Busy{0};
+
+// What ran before our handler when it was last put in place. Putting it in place again writes
+// the action that is not in use and then publishes it, so a handler running meanwhile reads a
+// whole one.
+struct sigaction PreviousActions[2];
+std::atomic<const struct sigaction*> Previous{&PreviousActions[0]};
+std::mutex GuardLock;
+// Set while this thread runs the handler before ours: a handler put in place after ours that
+// passes bus errors on to ours, which then passes them on to it, would go round for ever.
+thread_local bool PassingOn = false;
 
 size_t PageBytes(size_t size) { return (size + PageSize - 1) & ~(PageSize - 1); }
 
 // What would have happened without our handler: the one before it runs, or the default ends the
 // process (a fault comes again when the handler returns; a signal sent is sent again).
 void PassOn(int Signal, siginfo_t* Info, void* Context) {
-  if (Previous.sa_flags & SA_SIGINFO) {
-    if (Previous.sa_sigaction) Previous.sa_sigaction(Signal, Info, Context);
-    return;
-  }
+  const struct sigaction& previous = *Previous.load(std::memory_order_acquire);
   const bool sent = Info->si_code <= 0;
-  if (Previous.sa_handler == SIG_IGN && sent) return;
-  if (Previous.sa_handler != SIG_DFL && Previous.sa_handler != SIG_IGN) {
-    Previous.sa_handler(Signal);
+  const bool handler = (previous.sa_flags & SA_SIGINFO)
+                           ? previous.sa_sigaction != nullptr
+                           : previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN;
+  if (handler && !PassingOn) {
+    // Ours keeps the flags the handler before it had, all but this one.
+    if (previous.sa_flags & SA_RESETHAND) ::signal(Signal, SIG_DFL);
+    PassingOn = true;
+    if (previous.sa_flags & SA_SIGINFO)
+      previous.sa_sigaction(Signal, Info, Context);
+    else
+      previous.sa_handler(Signal);
+    PassingOn = false;
     return;
   }
+  if (!handler && previous.sa_handler == SIG_IGN && sent) return;
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -62,8 +85,9 @@ void OnBusError(int Signal, siginfo_t* Info, void* Context) {
   const int saved_errno = errno;
   // Only a fault (not a signal sent by someone) has an address.
   const uintptr_t at = Info->si_code > 0 ? uintptr_t(Info->si_addr) : 0;
+  Busy.fetch_add(1);
   for (Slot& slot : Slots) {
-    char* const begin = slot.Begin.load(std::memory_order_acquire);
+    char* const begin = slot.Begin.load();
     if (!begin || at < uintptr_t(begin) || at - uintptr_t(begin) >= slot.Length) continue;
     size_t from = (at - uintptr_t(begin)) & ~(PageSize - 1), valid = from;
     struct stat info {};
@@ -77,26 +101,50 @@ void OnBusError(int Signal, siginfo_t* Info, void* Context) {
     size_t known = slot.Valid.load();
     while (valid < known && !slot.Valid.compare_exchange_weak(known, valid)) {
     }
+    Busy.fetch_sub(1);
     errno = saved_errno;
     return;
   }
+  Busy.fetch_sub(1);
   PassOn(Signal, Info, Context);
   errno = saved_errno;
 }
 
-// True once the handler is in place; a mapping without it could kill the process.
-bool GuardReady() {
-  static const bool kReady = [] {
+bool IsOurs(const struct sigaction& Action) {
+  return (Action.sa_flags & SA_SIGINFO) && Action.sa_sigaction == OnBusError;
+}
+
+// True when our handler is in place, put there again if another took SIGBUS over since (the
+// host program reset it, or installed a handler of its own, which ours then passes on to): a
+// mapping without it could kill the process. Ours runs with the flags and the mask of the one
+// before it.
+bool Guarded() {
+  static const bool kPageSizeKnown = [] {
     PageSize = size_t(::sysconf(_SC_PAGESIZE));
+    return true;
+  }();
+  (void)kPageSizeKnown;
+  const std::lock_guard<std::mutex> lock(GuardLock);
+  for (int tries = 0; tries < 8; ++tries) {
+    struct sigaction now {};
+    if (::sigaction(SIGBUS, nullptr, &now) != 0) return false;
+    if (IsOurs(now)) return true;
+    struct sigaction* const spare =
+        Previous.load() == &PreviousActions[0] ? &PreviousActions[1] : &PreviousActions[0];
+    *spare = now;
+    Previous.store(spare, std::memory_order_release);
     struct sigaction act {};
     act.sa_sigaction = OnBusError;
-    act.sa_flags = SA_SIGINFO;
-    sigemptyset(&act.sa_mask);
-    struct sigaction now {};
-    return ::sigaction(SIGBUS, &act, &Previous) == 0 && ::sigaction(SIGBUS, nullptr, &now) == 0 &&
-           (now.sa_flags & SA_SIGINFO) && now.sa_sigaction == OnBusError;
-  }();
-  return kReady;
+    act.sa_flags = (now.sa_flags & ~SA_RESETHAND) | SA_SIGINFO;
+    act.sa_mask = now.sa_mask;
+    struct sigaction replaced {};
+    if (::sigaction(SIGBUS, &act, &replaced) != 0) return false;
+    if (replaced.sa_handler == now.sa_handler && replaced.sa_flags == now.sa_flags) return true;
+    // Another thread changed it between the look and ours: its change goes back, and the next
+    // round passes on to it.
+    ::sigaction(SIGBUS, &replaced, nullptr);
+  }
+  return false;
 }
 
 int TakeSlot() {
@@ -110,7 +158,7 @@ int TakeSlot() {
 }  // namespace
 
 TFileImage::TFileImage(int Fd, uint64_t Size, const std::string& FileName) {
-  if (Size > kCopiedSize && Size <= uint64_t(SIZE_MAX / 2) && GuardReady()) {
+  if (Size > kCopiedSize && Size <= uint64_t(SIZE_MAX / 2) && Guarded()) {
     const int index = TakeSlot();
     if (index >= 0) {
       Slot& slot = Slots[index];
@@ -184,7 +232,9 @@ TFileImage& TFileImage::operator=(TFileImage&& Other) noexcept {
 void TFileImage::Release() {
   if (FSlot >= 0) {
     Slot& slot = Slots[FSlot];
-    slot.Begin.store(nullptr, std::memory_order_release);
+    slot.Begin.store(nullptr);
+    // A handler in another thread that found the slot before it was withdrawn finishes first.
+    while (Busy.load() != 0) std::this_thread::yield();
     ::munmap(FData, slot.Length);
     ::close(slot.Fd);
     slot.Fd = -1;

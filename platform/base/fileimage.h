@@ -11,7 +11,9 @@
 //   show in the view where they fall (the lines keep the places they had when the file was
 //   opened). Pages cut away from the file would kill the process at their next access (SIGBUS);
 //   a handler puts zero pages in their place instead, from the first page gone to the end, and
-//   notes how much of the file is left (Valid).
+//   notes how much of the file is left (Valid). Each mapping puts the handler back in place if
+//   the host program has replaced or reset it since; bus errors that are not an image's go on
+//   to the handler it replaced, with that one's flags and mask.
 // No lease is taken on the file: answering one would mean copying the file while the writer
 // waits (seconds for gigabytes), and a stopped viewer answers none.
 

@@ -227,4 +227,34 @@ TEST(ChangedFileTest, AFileChangedUnderAStoppedViewer) {
   }
 }
 
+// A host program that resets SIGBUS once the viewer has shown a large file, and then a second
+// large file cut under the viewer: the process lives, and the second view shows what it had or
+// zeros.
+TEST(ChangedFileTest, ALargeFileCutAfterTheHostResetBusErrors) {
+  const bounded_child::TEnd end = bounded_child::Run([] {
+    TempFolder dir;
+    const size_t size = TFileImage::kCopiedSize + 5 * kPage;
+    const std::string first_name = dir.Path("first.txt");
+    std::filesystem::rename(WriteNumberedLines(dir, 3 * kPage, size), first_name);
+    const auto first = ReadTextLines(first_name);
+    ::signal(SIGBUS, SIG_DFL);
+    const std::string name = WriteNumberedLines(dir, 3 * kPage, size);
+    const auto second = ReadTextLines(name);
+    const std::vector<std::string> had = Lines(*second);
+    if (!second->File().Mapped() || ::truncate(name.c_str(), off_t(kPage)) != 0) return 10;
+    const std::vector<std::string> shown = Lines(*second);
+    if (shown.size() != had.size()) return 11;
+    // The lines up to the cut as they were, then zeros where the first look touched pages gone,
+    // and empty lines once it had.
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].size() > had[i].size()) return 12;
+      for (size_t c = 0; c < shown[i].size(); ++c) {
+        if (shown[i][c] != had[i][c] && shown[i][c] != 0) return 12;
+      }
+    }
+    return shown[0] == had[0] && shown[kPage / 12 + 1].empty() ? 0 : 13;
+  });
+  EXPECT_TRUE(end.Exited && end.Code == 0) << bounded_child::Describe(end);
+}
+
 }  // namespace
