@@ -3,17 +3,6 @@
 #include "library/controls/textviewer/textscroller.h"
 #include "platform/forms/dialoghook.h"
 
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
-
 void TTextScroller::SetOverWrite(bool Value) {
   if (FReadOnly) Value = false;
   if (Value == FOverWrite) return;
@@ -53,23 +42,10 @@ void TTextScroller::WMChar(char C) {
     return;
   }
   if (FHexMode) {
-    const int index = HexByteIndex(FCaretPos.Col, FCaretPos.Line);
-    int b = GetHexByte(index);
-    const int digit = HexDigit(C);
-    switch (HexCharKind(FCaretPos.Col)) {
-      case hkHighNibble:
-        b = b < 0 || digit < 0 ? -1 : (b & 0x0F) | (digit << 4);
-        break;
-      case hkLowNibble:
-        b = b < 0 || digit < 0 ? -1 : (b & 0xF0) | digit;
-        break;
-      case hkAscii:
-        b = b < 0 ? -1 : c;
-        break;
-      case hkNone:
-        b = -1;
-        break;
-    }
+    int index = -1;
+    const int b = FCaretPos.Line < FLineCount
+                      ? FDoc.TypedHexByte(FCaretPos.Line, FCaretPos.Col, C, index)
+                      : -1;
     if (b < 0) {
       MessageBeep(0x10);
       return;
@@ -85,14 +61,8 @@ void TTextScroller::WMChar(char C) {
 }
 
 void TTextScroller::ReplaceCharAtCaret(char C) {
-  const std::string_view text = LineText(FCaretPos.Line);
-  if (FCaretPos.Col < int(text.size())) {
-    std::string line(text);
-    line[size_t(FCaretPos.Col)] = C;
-    FLines->SetText(FCaretPos.Line, line);
+  if (FCaretPos.Line < FLineCount && FDoc.ReplaceChar(FCaretPos.Line, FCaretPos.Col, C))
     RepaintLine(FCaretPos.Line);
-    FChanged = true;
-  }
   DoShowStatus(FCaretPos.Line, FCaretPos.Col);
 }
 

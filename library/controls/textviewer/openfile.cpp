@@ -6,7 +6,6 @@
 
 void TTextScroller::OpenFile() {
   if (IsOpen()) return;
-  FByteCount = 0;
   if (FFileName.empty()) return;
   std::error_code ec;
   if (!std::filesystem::exists(FFileName, ec)) {
@@ -16,16 +15,12 @@ void TTextScroller::OpenFile() {
   SetWaitCursor(true);
   try {
     if (FHexMode) {
-      // Sized anew for every opening, so a changed HexBufLen always gets a buffer of its size.
-      FHexBuf.assign(size_t(FHexBufLen), 0);
-      FByteCount = ReadFileStart(FFileName, FHexBuf);
-      FOpen = true;
+      FDoc.OpenHex(FFileName, FHexBufLen);
       BuildHexLines();
     } else {
       SetLineCount(0);
-      FLines = ReadTextLines(FFileName);
-      FOpen = true;
-      SetLineCount(FLines->Count());
+      FDoc.OpenText(FFileName);
+      SetLineCount(FDoc.LineCount());
     }
   } catch (...) {
     CloseFile();
@@ -37,11 +32,7 @@ void TTextScroller::OpenFile() {
 }
 
 void TTextScroller::CloseFile() {
-  FOpen = false;
-  FByteCount = 0;
-  FLines.reset();
-  FHexFlags = {};
-  ForgetHexLines();
+  FDoc.Close();
   SetLineCount(0);
 }
 
@@ -64,24 +55,18 @@ int TTextScroller::ClampLine(int Line) const {
   return std::clamp(Line, 0, std::max(0, FLineCount - 1));
 }
 
+// The view asks for no line beyond the count it works with.
 std::string_view TTextScroller::LineText(int Line) const {
-  if (!FOpen || Line < 0 || Line >= FLineCount) return {};
-  if (FHexMode) return HexLineAt(Line);
-  return FLines->GetNode(Line).Text();
+  return Line < FLineCount ? FDoc.LineText(Line) : std::string_view();
 }
 
 uint8_t TTextScroller::GetLineFlag(int Line) const {
-  if (!FOpen || Line < 0 || Line >= FLineCount) return 0;
-  if (FHexMode) return FHexFlags[size_t(Line)];
-  return FLines->GetNode(Line).Flag();
+  return Line < FLineCount ? FDoc.LineFlag(Line) : 0;
 }
 
 void TTextScroller::SetLineFlag(int Line, uint8_t Flag) {
-  if (!FOpen || Line < 0 || Line >= FLineCount) return;
-  if (FHexMode)
-    FHexFlags[size_t(Line)] = Flag;
-  else
-    FLines->GetNode(Line).SetFlag(Flag);
+  if (!IsOpen() || Line < 0 || Line >= FLineCount) return;
+  FDoc.SetLineFlag(Line, Flag);
   RepaintLine(Line);
 }
 

@@ -325,7 +325,7 @@ void TTextScroller::SetIsOpen(bool Value) {
 // --- events ---
 
 void TTextScroller::DoShowStatus(int LineNum, int ColNum) {
-  if (FShown && OnShowStatus) OnShowStatus(this, LineNum, ColNum & 0xFFFF, FOverWrite, FChanged);
+  if (FShown && OnShowStatus) OnShowStatus(this, LineNum, ColNum & 0xFFFF, FOverWrite, Changed());
 }
 
 void TTextScroller::DoTopLineChanged(int Line) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "library/controls/textviewer/content.h"
+#include "library/controls/textviewer/document.h"
 #include "library/controls/textviewer/textlines.h"
 #include "library/controls/textviewer/tscaret.h"
 #include "platform/forms/controls.h"
@@ -32,11 +33,6 @@ using TFontChangeEvent = std::function<void(TObject* Sender, int FHeight, int FW
 
 // The status message the viewer posts to itself after each caret placement.
 constexpr uint32_t WM_TS_STATUSPENDING = 0x7F02;
-
-// FindText options.
-constexpr uint8_t ftBackwards = 0x02;
-constexpr uint8_t ftMatchCase = 0x04;
-constexpr uint8_t ftWholeText = 0x08;
 
 class TTextScroller : public TCustomControl {
  public:
@@ -118,7 +114,7 @@ class TTextScroller : public TCustomControl {
   void SetFileName(const std::string& Value);
   // Opening a missing file shows a message and leaves the viewer closed; a file that cannot be
   // read leaves it closed and throws EInOutError.
-  bool IsOpen() const { return FOpen; }
+  bool IsOpen() const { return FDoc.IsOpen(); }
   void SetIsOpen(bool Value);
 
   TShowStatusEvent OnShowStatus;
@@ -133,21 +129,23 @@ class TTextScroller : public TCustomControl {
   // The text of a line; empty out of range. The hex view makes its lines when they are asked
   // for: such a text stays valid while fewer than kHexLinesKept other lines are asked for.
   std::string_view LineText(int Line) const;
-  static constexpr int kHexLinesKept = 4;
+  static constexpr int kHexLinesKept = TtsDocument::kHexLinesKept;
   // The line under the mouse; Col := its column, -1 over the left margin.
   int GetLineCol(int& Col) const;
   uint8_t GetLineFlag(int Line) const;
   void SetLineFlag(int Line, uint8_t Flag);
   void SetLineCount(int N);
   // Bytes read in hex mode.
-  int ByteCount() const { return FByteCount; }
-  bool Changed() const { return FChanged; }
+  int ByteCount() const { return FDoc.ByteCount(); }
+  bool Changed() const { return FDoc.Changed(); }
   // The byte a hex column addresses (+ 16 x Line), -1 for none; and what the caret column shows.
   int HexByteIndex(int Col, int Line) const;
   THexCharKind HexCharKind(int Col) const;
   int GetHexByte(int Index) const;
   void SetHexByte(int Index, uint8_t B);
   const std::string& HexHeader() const { return FHexHeader; }
+  // The lines and bytes shown, without their view.
+  const TtsDocument& Document() const { return FDoc; }
 
   // --- view ---
   int TopLine() const { return FTopLine; }
@@ -215,15 +213,13 @@ class TTextScroller : public TCustomControl {
   virtual void DoUserCommand(uint16_t Command);
 
  private:
-  // files and model (txtscroll.cpp, openfile.cpp, hexview.cpp)
+  // files and the document (textscroller.cpp, openfile.cpp, hexview.cpp)
   void ResetState();
   void EnsureWindowSetup();
   void OpenFile();
   void CloseFile();
   void BuildHexLines();
   void RebuildHexLine(int Line);
-  std::string_view HexLineAt(int Line) const;
-  void ForgetHexLines();
   void UpdateMetrics();
   void ApplyFont();
   void FontChangedHandling();
@@ -301,22 +297,10 @@ class TTextScroller : public TCustomControl {
   uint8_t FTabSize = 8;
   std::string FFileName;
 
-  // model: the text view's lines, or the hex view's bytes with a flag per line and the lines
-  // made last
-  bool FOpen = false;
-  std::unique_ptr<TtsStringList> FLines;
+  // the lines or bytes shown, and the line count the view works with (SetLineCount)
+  TtsDocument FDoc;
   int FLineCount = 0;
-  std::vector<uint8_t> FHexBuf;
-  std::vector<uint8_t> FHexFlags;
-  struct HexLine {
-    int Line = -1;
-    std::string Text;
-  };
-  mutable std::array<HexLine, kHexLinesKept> FHexLines;
-  mutable int FHexLineNext = 0;
-  int FByteCount = 0;
   std::string FHexHeader;
-  bool FChanged = false;
 
   // caret and selection
   TtsPos FCaretPos;
