@@ -34,8 +34,10 @@ GOALS = {
     "p99_x_floor": 1.2,
     # An idle form's CPU time per second of waiting: under a hundredth of a core.
     "x_core": 0.01,
-    # The 120-degree meter's update at least twice as fast as Qwt's dial's at the same size.
-    "x_qwtdial": 0.5,
+    # The 120-degree meter's update at least twice as fast as Qwt's dial's at the same size with
+    # its cheapest needle (a ray without a knob); the ratio to its heaviest (an arrow with a knob)
+    # is shown beside it.
+    "x_qwtdial_ray": 0.5,
 }
 BENCH_GOALS = {
     ("BM_OpenText", "x_wc_l"): 1.5,
