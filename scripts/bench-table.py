@@ -3,7 +3,8 @@
 they report: each counter named x_<baseline> (or <what>_x_<baseline>) is a measure divided by a
 baseline timed in the same run. Counters named p<N>_ms and worst_ms (or <what>_p<N>_ms) are
 percentiles of single calls (the median, p50, and the tail) and the worst call, in milliseconds,
-for measures whose tail matters as much as their mean.
+for measures whose tail matters as much as their mean. A counter differ_px, beside a ratio of two
+drawings, is the number of pixels in which they differ.
 Programs named bench_*_x measure through a real X server: they run on a virtual one of their own
 (tests/x_session.sh), once as it comes and once without its shared-memory extension (as a server
 on another machine; their rows say "no-shm"), and are left out, with a note, where Xvfb is not
@@ -21,8 +22,10 @@ from pathlib import Path
 # Goals by counter name, and for a few benchmarks by benchmark and counter; ratios without a
 # goal are shown for information.
 GOALS = {
-    # Our rasteriser against Qt's painter on the same shapes and pixels.
+    # Our rasteriser against Qt's painter on the same shapes, and the pixels in which their
+    # drawings differ (none, or the ratio compares different work).
     "x_qt": 0.8,
+    "differ_px": 0,
     "above_floor_x_memcpy": 4.0,
     # The logic display's full redraw and its scroll step offscreen against the time a user may
     # wait.
@@ -40,6 +43,9 @@ GOALS = {
     "x_qwtdial_ray": 0.5,
 }
 BENCH_GOALS = {
+    # A bitmap copy has to write its rows: it is judged against writing them alone.
+    ("BM_BitmapCopy", "x_qt"): None,
+    ("BM_BitmapCopy", "x_write_rows"): 1.1,
     ("BM_OpenText", "x_wc_l"): 1.5,
     ("BM_OpenText", "mem_x_file"): 1.15,
     ("BM_OpenTextFirst", "x_wc_l"): 1.5,
@@ -50,6 +56,8 @@ BENCH_GOALS = {
 }
 RATIO = re.compile(r"^(\w+_)?x_\w+$")
 PERCENTILE = re.compile(r"^(\w+_)?(p\d+|worst)_ms$")
+# Counts printed beside the ratios they qualify.
+COUNTS = {"differ_px"}
 
 
 def goal_for(name, counter):
@@ -115,7 +123,7 @@ def main():
                 for counter, value in bench.items():
                     if not isinstance(value, (int, float)):
                         continue
-                    if RATIO.match(counter) or PERCENTILE.match(counter):
+                    if RATIO.match(counter) or PERCENTILE.match(counter) or counter in COUNTS:
                         rows.append((name, bench_name, counter, value, goal_for(bench_name, counter)))
     width = max([len(f"{r[1]} {r[2]}") for r in rows] + [len("measure")])
     program_width = max([len(r[0]) for r in rows] + [16])
