@@ -1,7 +1,8 @@
 #pragma once
 // TFont: a logical font description. Glyphs come from scalable faces at a fixed 96 pixels per inch:
-// "Arial" and the sans names draw with Liberation Sans, "Courier New" and every fixed-pitch request
-// with Liberation Mono, "Times New Roman" with Liberation Serif; unknown names fall back to sans.
+// "Arial" and the sans names draw with DejaVu Sans Condensed, "Courier New" and every fixed-pitch
+// request with DejaVu Sans Mono, "Times New Roman" with DejaVu Serif Condensed; unknown names fall
+// back to sans. The faces are read from their files, whatever fonts the machine has.
 
 #include <string>
 

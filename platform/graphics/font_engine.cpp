@@ -4,7 +4,11 @@
 
 #include "platform/graphics/font_engine.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -13,6 +17,8 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,6 +49,20 @@ QChar ToUnicode(unsigned char C) {
 // The faces a font can map to.
 enum class Face { Sans, Mono, Serif };
 
+// The name each face is registered under: one that no font of the machine has, so that Qt, our
+// engine and the standard controls alike draw with the files below and nothing fontconfig finds.
+const char* RegisteredFamily(Face F) {
+  switch (F) {
+    case Face::Mono:
+      return "Orvane Mono";
+    case Face::Serif:
+      return "Orvane Serif";
+    case Face::Sans:
+      break;
+  }
+  return "Orvane Sans";
+}
+
 // A name against a plain ASCII name, ignoring case: no letter of the 8-bit code pages beyond ASCII
 // folds into ASCII, so folding A to Z is the whole comparison.
 bool SameName(std::string_view A, std::string_view B) {
@@ -54,29 +74,59 @@ bool SameName(std::string_view A, std::string_view B) {
   return true;
 }
 
-// A name counts up to its first NUL.
+// A name counts up to its first NUL. The registered names come back from the font dialog.
 Face FaceFor(const TFont& Font) {
   const std::string_view n(Font.Name().c_str());
   if (Font.Pitch() == fpFixed || SameName(n, "Courier New") || SameName(n, "Courier") ||
-      SameName(n, "Liberation Mono")) {
+      SameName(n, "Liberation Mono") || SameName(n, RegisteredFamily(Face::Mono))) {
     return Face::Mono;
   }
-  if (SameName(n, "Times New Roman") || SameName(n, "Times") || SameName(n, "Liberation Serif")) {
+  if (SameName(n, "Times New Roman") || SameName(n, "Times") || SameName(n, "Liberation Serif") ||
+      SameName(n, RegisteredFamily(Face::Serif))) {
     return Face::Serif;
   }
   return Face::Sans;
 }
 
-QString FamilyName(Face F) {
-  switch (F) {
-    case Face::Mono:
-      return QStringLiteral("Liberation Mono");
-    case Face::Serif:
-      return QStringLiteral("Liberation Serif");
-    case Face::Sans:
-      break;
+// The files of Debian's DejaVu packages. Drawn without smoothing and fully hinted, they keep a
+// blank column between neighbouring digits at the small sizes forms use, where the faces with
+// Arial's widths do not: Liberation Sans 2 is hinted automatically and runs zeros together, the
+// 1.07 one reaches a following digit with the foot of its one at 10 and 11 pixels. The condensed
+// sans has Arial's widths within a pixel or two on a line of digits (DejaVu Sans is a seventh
+// wider, and layouts made for Arial overflow), the condensed serif comes nearer Times New Roman
+// than the plain one, and DejaVu Sans Mono has Courier New's advance.
+constexpr char kFaceFolder[] = "/usr/share/fonts/truetype/dejavu/";
+
+struct FaceFile {
+  Face Kind;
+  bool Bold;
+  bool Italic;
+  const char* Name;
+  const char* Package;
+};
+
+constexpr char kCore[] = "fonts-dejavu-core";
+constexpr char kExtra[] = "fonts-dejavu-extra";
+constexpr FaceFile kFaceFiles[] = {
+    {Face::Sans, false, false, "DejaVuSansCondensed.ttf", kExtra},
+    {Face::Sans, true, false, "DejaVuSansCondensed-Bold.ttf", kExtra},
+    {Face::Sans, false, true, "DejaVuSansCondensed-Oblique.ttf", kExtra},
+    {Face::Sans, true, true, "DejaVuSansCondensed-BoldOblique.ttf", kExtra},
+    {Face::Serif, false, false, "DejaVuSerifCondensed.ttf", kExtra},
+    {Face::Serif, true, false, "DejaVuSerifCondensed-Bold.ttf", kExtra},
+    {Face::Serif, false, true, "DejaVuSerifCondensed-Italic.ttf", kExtra},
+    {Face::Serif, true, true, "DejaVuSerifCondensed-BoldItalic.ttf", kExtra},
+    {Face::Mono, false, false, "DejaVuSansMono.ttf", kCore},
+    {Face::Mono, true, false, "DejaVuSansMono-Bold.ttf", kCore},
+    {Face::Mono, false, true, "DejaVuSansMono-Oblique.ttf", kExtra},
+    {Face::Mono, true, true, "DejaVuSansMono-BoldOblique.ttf", kExtra},
+};
+
+const FaceFile& FileOf(Face F, bool Bold, bool Italic) {
+  for (const FaceFile& f : kFaceFiles) {
+    if (f.Kind == F && f.Bold == Bold && f.Italic == Italic) return f;
   }
-  return QStringLiteral("Liberation Sans");
+  return kFaceFiles[0];
 }
 
 // Big-endian table fields.
@@ -85,6 +135,101 @@ int U16(const QByteArray& T, int O) {
 }
 int I16(const QByteArray& T, int O) { return int16_t(U16(T, O)); }
 
+void Put16(QByteArray& T, int O, int V) {
+  T[O] = char(V >> 8);
+  T[O + 1] = char(V);
+}
+void Put32(QByteArray& T, int O, uint32_t V) {
+  Put16(T, O, int(V >> 16));
+  Put16(T, O + 2, int(V & 0xFFFF));
+}
+
+// The face with a name table of its own that calls it Family (style Style): a table appended to
+// the data, which the table directory then points at. Empty when the data holds no table
+// directory with a name table.
+QByteArray Renamed(QByteArray Data, const QString& Family, const QString& Style) {
+  const int tables = U16(Data, 4);
+  int record = -1;
+  for (int i = 0; i < tables && 12 + 16 * (i + 1) <= Data.size(); ++i) {
+    if (Data.mid(12 + 16 * i, 4) == "name") record = 12 + 16 * i;
+  }
+  if (record < 0) return {};
+  // Family, style, full name and PostScript name, for Windows in Unicode (US English).
+  const QString names[][2] = {{QStringLiteral("1"), Family},
+                              {QStringLiteral("2"), Style},
+                              {QStringLiteral("4"), Family + u' ' + Style},
+                              {QStringLiteral("6"), QString(Family + u'-' + Style).remove(u' ')}};
+  const int count = int(std::size(names));
+  QByteArray table(6 + 12 * count, '\0');
+  Put16(table, 2, count);
+  Put16(table, 4, 6 + 12 * count);
+  QByteArray strings;
+  for (int i = 0; i < count; ++i) {
+    QByteArray text;
+    for (QChar c : names[i][1]) {
+      text.append(char(c.unicode() >> 8));
+      text.append(char(c.unicode() & 0xFF));
+    }
+    const int o = 6 + 12 * i;
+    Put16(table, o, 3);
+    Put16(table, o + 2, 1);
+    Put16(table, o + 4, 0x409);
+    Put16(table, o + 6, names[i][0].toInt());
+    Put16(table, o + 8, int(text.size()));
+    Put16(table, o + 10, int(strings.size()));
+    strings += text;
+  }
+  table += strings;
+  while (Data.size() % 4 != 0) Data.append('\0');
+  Put32(Data, record + 8, uint32_t(Data.size()));
+  Put32(Data, record + 12, uint32_t(table.size()));
+  return Data + table;
+}
+
+// Qt asks fontconfig how to render each face, and a desktop setting that turns on the automatic
+// hinter for all fonts would change our glyphs and their widths. A rule after all of the
+// machine's and the user's keeps the faces' own hinting for the families registered below.
+void KeepOwnHinting() {
+  std::string rules =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+      "<fontconfig>\n";
+  for (Face f : {Face::Sans, Face::Serif, Face::Mono}) {
+    rules += std::string("<match target=\"font\"><test name=\"family\"><string>") +
+             RegisteredFamily(f) +
+             "</string></test><edit name=\"autohint\" mode=\"assign\" binding=\"strong\">"
+             "<bool>false</bool></edit></match>\n";
+  }
+  rules += "</fontconfig>\n";
+  FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                 reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue);
+}
+
+// Reads and registers every face file once; a file that cannot be read ends the program with a
+// message, since no text could be drawn as it should.
+void RegisterFaces() {
+  static const bool registered = [] {
+    const std::string missing = UnreadableFaceFile(kFaceFolder);
+    if (!missing.empty()) {
+      std::fprintf(stderr, "%s\n", missing.c_str());
+      std::fflush(nullptr);
+      std::_Exit(EXIT_FAILURE);
+    }
+    KeepOwnHinting();
+    for (const FaceFile& f : kFaceFiles) {
+      QFile file(QString::fromStdString(std::string(kFaceFolder) + f.Name));
+      if (!file.open(QIODevice::ReadOnly)) continue;  // gone since the check: drawn by a fallback
+      const QString style = f.Bold && f.Italic ? QStringLiteral("Bold Italic")
+                            : f.Bold           ? QStringLiteral("Bold")
+                            : f.Italic         ? QStringLiteral("Italic")
+                                               : QStringLiteral("Regular");
+      QFontDatabase::addApplicationFontFromData(
+          Renamed(file.readAll(), QString::fromLatin1(RegisteredFamily(f.Kind)), style));
+    }
+    return true;
+  }();
+  (void)registered;
+}
+
 // Sizes beyond this are drawn at this size (a glyph is rendered on an image of a few em squares).
 constexpr int kMaxEm = 1024;
 
@@ -92,10 +237,11 @@ class QtFont final : public RealizedFont {
  public:
   explicit QtFont(const TFont& Font) {
     EnsureGuiApplication();
+    RegisterFaces();
     const bool bold = Font.Style().Contains(fsBold);
     const bool italic = Font.Style().Contains(fsItalic);
     const Face face = FaceFor(Font);
-    FQfont = QFont(FamilyName(face));
+    FQfont = QFont(QString::fromLatin1(RegisteredFamily(face)));
     FQfont.setBold(bold);
     FQfont.setItalic(italic);
     FQfont.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
@@ -131,7 +277,8 @@ class QtFont final : public RealizedFont {
     }
     em = std::max(em, 1);
     FQfont.setPixelSize(em);
-    FFamily = FamilyName(face).toStdString();
+    FFamily = RegisteredFamily(face);
+    FFile = std::string(kFaceFolder) + FileOf(face, bold, italic).Name;
     FEm = em;
     const QFontMetrics fm(FQfont);
 
@@ -208,6 +355,18 @@ class QtFont final : public RealizedFont {
 };
 
 }  // namespace
+
+std::string UnreadableFaceFile(const std::string& Folder) {
+  for (const FaceFile& f : kFaceFiles) {
+    const std::string path = Folder + f.Name;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 12) {
+      return "Cannot draw text: the font file " + path + " is missing or unreadable (the Debian " +
+             "package " + f.Package + " installs it).";
+    }
+  }
+  return {};
+}
 
 const RealizedFont& RealizeFont(const TFont& Font) {
   // What decides the realised font, in one number: the face, the style bits and the height.

@@ -44,8 +44,10 @@ class RealizedFont {
   int UnderlineTop() const { return FUnderlineTop; }
   int StrikeOutTop() const { return FStrikeOutTop; }
   int LineThickness() const { return FLineThickness; }
-  // The face the font maps to and its em size in pixels.
+  // The family the face is registered under (see QtFont), the file it is drawn from and its em
+  // size in pixels.
   const std::string& Family() const { return FFamily; }
+  const std::string& File() const { return FFile; }
   int EmPixels() const { return FEm; }
 
  protected:
@@ -56,6 +58,7 @@ class RealizedFont {
   int FStrikeOutTop = 0;
   int FLineThickness = 1;
   std::string FFamily;
+  std::string FFile;
   int FEm = 1;
 
  private:
@@ -63,5 +66,10 @@ class RealizedFont {
   mutable std::array<bool, 256> FReady{};
 };
 
-// The realised form of the font (cached; valid for the life of the process).
+// The realised form of the font (cached; valid for the life of the process). The faces are read
+// from their files on first use: a program without them ends with a message.
 const RealizedFont& RealizeFont(const TFont& font);
+
+// A message naming the first face file that Folder (ending in '/') lacks or cannot be read, and
+// the package that installs it; empty when every one can be read.
+std::string UnreadableFaceFile(const std::string& Folder);

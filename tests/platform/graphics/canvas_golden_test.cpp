@@ -421,7 +421,7 @@ TEST(Golden, ScenesMatchTheirFingerprints) {
       {"sweeps, clip region", [] { return Sweeps(true); }, 0x78484ece961b6d0ULL},
       {"texts",
        [] { return OnBitmap(140, 90, 11, [](TCanvas& c) { RandomTexts(c, 11, 300, 140, 90); }); },
-       0xe1c7826ae79bd3e3ULL},
+       0x9bcbe369ead3e017ULL},
       {"texts, clip region",
        [] {
          return OnBitmap(140, 90, 12, [](TCanvas& c) {
@@ -430,8 +430,8 @@ TEST(Golden, ScenesMatchTheirFingerprints) {
            RandomTexts(c, 12, 300, 140, 90);
          });
        },
-       0xbb4d3e2493a7289dULL},
-      {"texts, foreign surface with origin", TextsOnForeignSurface, 0x6f46794a22348069ULL},
+       0x79676eff62f1ec21ULL},
+      {"texts, foreign surface with origin", TextsOnForeignSurface, 0xe9be0c33f413c7c2ULL},
   };
   for (const Scene& s : scenes) {
     const uint64_t got = s.draw();

@@ -138,8 +138,8 @@ TEST_F(InstrumentScenesTest, ArcMeters) {
   };
   const uint64_t m120 = Scenes<TMeter120>(setup, NewValue<TMeter120>);
   const uint64_t m180 = Scenes<TMeter180>(setup, NewValue<TMeter180>);
-  EXPECT_EQ(m120, 0xbd7d8ceb74807f88ULL);
-  EXPECT_EQ(m180, 0x29a1688853088e96ULL);
+  EXPECT_EQ(m120, 0x6544519128d1b3a0ULL);
+  EXPECT_EQ(m180, 0xad9a2ab1db2adef6ULL);
 }
 
 TEST_F(InstrumentScenesTest, Meter270) {
@@ -149,7 +149,7 @@ TEST_F(InstrumentScenesTest, Meter270) {
         c.SetShape(static_cast<TShapeTypeT>(d.In(0, 4)));
       },
       NewValue<TMeter270>);
-  EXPECT_EQ(m270, 0x7cb50a321fd6c6edULL);
+  EXPECT_EQ(m270, 0x8105bbfbd1692466ULL);
 }
 
 TEST_F(InstrumentScenesTest, Meter360) {
@@ -190,7 +190,7 @@ TEST_F(InstrumentScenesTest, Meter360) {
         c.SetValue1(d.Value(c.ValueStart1() - 5, c.ValueEnd1() * 2));
         c.SetValue2(d.Value(c.ValueStart2() - 5, c.ValueEnd2() + 5));
       });
-  EXPECT_EQ(m360, 0x6197ddf8be4ec82aULL);
+  EXPECT_EQ(m360, 0x6740bf40cae1f68eULL);
 }
 
 TEST_F(InstrumentScenesTest, PanelMeters) {
@@ -207,8 +207,8 @@ TEST_F(InstrumentScenesTest, PanelMeters) {
         c.SetDispEnable(!d.OneIn(3));
       },
       NewValue<TMeterPanelV>);
-  EXPECT_EQ(h, 0x2559a3a06683aba2ULL);
-  EXPECT_EQ(v, 0x5eeca8b8c45036c5ULL);
+  EXPECT_EQ(h, 0x11c86d4829d9a2eULL);
+  EXPECT_EQ(v, 0x70750c1fc53e25c9ULL);
 }
 
 TEST_F(InstrumentScenesTest, Potentiometers) {
@@ -256,9 +256,9 @@ TEST_F(InstrumentScenesTest, Potentiometers) {
         c.SetCaptEna(d.OneIn(2));
       },
       [](TSlider& c, Dice& d) { c.SetValue(d.Value(c.ValueMin() - 5, c.ValueMax() + 5)); });
-  EXPECT_EQ(p270, 0xbdf7ad9bf99f9ca3ULL);
-  EXPECT_EQ(p10, 0xd64b976643d2f5a5ULL);
-  EXPECT_EQ(slide, 0x7f6bb90e0ffa37cdULL);
+  EXPECT_EQ(p270, 0x8a47cdd1edc417d3ULL);
+  EXPECT_EQ(p10, 0xf475bf7cfc3da695ULL);
+  EXPECT_EQ(slide, 0xbf930c913ba53c8dULL);
   EXPECT_EQ(slider, 0x72f48f6538eaa569ULL);
 }
 
