@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Runs every benchmark program under the given build folder and prints one table of the ratios
 they report: each counter named x_<baseline> (or <what>_x_<baseline>) is a measure divided by a
-baseline timed in the same run. Counters named p<N>_ms and worst_ms are percentiles of single
-calls (the median, p50, and the tail) and the worst call, in milliseconds, for measures whose
-tail matters as much as their mean.
+baseline timed in the same run. Counters named p<N>_ms and worst_ms (or <what>_p<N>_ms) are
+percentiles of single calls (the median, p50, and the tail) and the worst call, in milliseconds,
+for measures whose tail matters as much as their mean. A counter differ_px, beside a ratio of two
+drawings, is the number of pixels in which they differ.
 Programs named bench_*_x measure through a real X server: they run on a virtual one of their own
-(tests/x_session.sh), and are left out, with a note, where Xvfb is not installed.
+(tests/x_session.sh), once as it comes and once without its shared-memory extension (as a server
+on another machine; their rows say "no-shm"), and are left out, with a note, where Xvfb is not
+installed.
   usage: bench-table.py [BUILD_DIR] [REPORT_DIR]   (REPORT_DIR keeps each program's JSON report)"""
 
 import json
@@ -19,19 +22,30 @@ from pathlib import Path
 # Goals by counter name, and for a few benchmarks by benchmark and counter; ratios without a
 # goal are shown for information.
 GOALS = {
-    # Our rasteriser against Qt's painter on the same shapes and pixels.
+    # Our rasteriser against Qt's painter on the same shapes, and the pixels in which their
+    # drawings differ (none, or the ratio compares different work).
     "x_qt": 0.8,
+    "differ_px": 0,
     "above_floor_x_memcpy": 4.0,
-    # The logic display's worst full redraw and its scroll step against the time a user may wait,
-    # offscreen and through an X server.
+    # The logic display's full redraw and its scroll step offscreen against the time a user may
+    # wait.
     "x_5ms": 1.0,
     "x_1ms": 1.0,
+    # The same through an X server, median and 99th percentile of single passes, against their
+    # floors timed in turns with them: what a plain Xlib program must do for the same pixels.
+    "p50_x_floor": 1.2,
+    "p99_x_floor": 1.2,
     # An idle form's CPU time per second of waiting: under a hundredth of a core.
     "x_core": 0.01,
-    # The 120-degree meter's update at least twice as fast as Qwt's dial's at the same size.
-    "x_qwtdial": 0.5,
+    # The 120-degree meter's update at least twice as fast as Qwt's dial's at the same size with
+    # its cheapest needle (a ray without a knob); the ratio to its heaviest (an arrow with a knob)
+    # is shown beside it.
+    "x_qwtdial_ray": 0.5,
 }
 BENCH_GOALS = {
+    # A bitmap copy has to write its rows: it is judged against writing them alone.
+    ("BM_BitmapCopy", "x_qt"): None,
+    ("BM_BitmapCopy", "x_write_rows"): 1.1,
     ("BM_OpenText", "x_wc_l"): 1.5,
     ("BM_OpenText", "mem_x_file"): 1.15,
     ("BM_OpenTextFirst", "x_wc_l"): 1.5,
@@ -41,7 +55,9 @@ BENCH_GOALS = {
     ("BM_ScrollStepThroughX", "p99_ms"): 2.0,
 }
 RATIO = re.compile(r"^(\w+_)?x_\w+$")
-PERCENTILE = re.compile(r"^(p\d+|worst)_ms$")
+PERCENTILE = re.compile(r"^(\w+_)?(p\d+|worst)_ms$")
+# Counts printed beside the ratios they qualify.
+COUNTS = {"differ_px"}
 
 
 def goal_for(name, counter):
@@ -55,17 +71,20 @@ def goal_for(name, counter):
 
 
 X_SESSION = Path(__file__).resolve().parent.parent / "tests" / "x_session.sh"
-X_SCREEN = "1600x1000"
+# Wide enough for the logic display's form and its floor's window side by side.
+X_SCREEN = "2600x1000"
+# The servers programs through X run on: a label for their rows and x_session.sh's switches.
+X_SERVERS = [("", []), (" no-shm", ["--no-shm"])]
 
 
 def through_x(program):
     return program.name.endswith("_x")
 
 
-def run(program):
+def run(program, server=()):
     command = [str(program), "--benchmark_format=json"]
     if through_x(program):
-        command = [str(X_SESSION), X_SCREEN] + command
+        command = [str(X_SESSION), *server, X_SCREEN] + command
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     else:
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
@@ -89,26 +108,29 @@ def main():
         if through_x(program) and shutil.which("Xvfb") is None:
             skipped.append(program.name)
             continue
-        report = run(program)
-        if report is None:
-            failed.append(program.name)
-            continue
-        if reports is not None:
-            (reports / f"{program.name}.json").write_text(json.dumps(report, indent=1))
-        for bench in report.get("benchmarks", []):
-            name = re.sub(r"/(real|manual)_time$", "", bench["name"])
-            if bench.get("error_occurred"):
-                notes.append(f"{program.name} {name}: {bench.get('error_message', 'failed')}")
-            for counter, value in bench.items():
-                if not isinstance(value, (int, float)):
-                    continue
-                if RATIO.match(counter) or PERCENTILE.match(counter):
-                    rows.append((program.name, name, counter, value, goal_for(name, counter)))
+        for label, server in X_SERVERS if through_x(program) else [("", [])]:
+            name = program.name + label
+            report = run(program, server)
+            if report is None:
+                failed.append(name)
+                continue
+            if reports is not None:
+                (reports / f"{name.replace(' ', '-')}.json").write_text(json.dumps(report, indent=1))
+            for bench in report.get("benchmarks", []):
+                bench_name = re.sub(r"(/iterations:\d+)?/(real|manual)_time$", "", bench["name"])
+                if bench.get("error_occurred"):
+                    notes.append(f"{name} {bench_name}: {bench.get('error_message', 'failed')}")
+                for counter, value in bench.items():
+                    if not isinstance(value, (int, float)):
+                        continue
+                    if RATIO.match(counter) or PERCENTILE.match(counter) or counter in COUNTS:
+                        rows.append((name, bench_name, counter, value, goal_for(bench_name, counter)))
     width = max([len(f"{r[1]} {r[2]}") for r in rows] + [len("measure")])
-    print(f"{'program':<16} {'measure':<{width}} {'figure':>8}  goal")
+    program_width = max([len(r[0]) for r in rows] + [16])
+    print(f"{'program':<{program_width}} {'measure':<{width}} {'figure':>8}  goal")
     for program, name, counter, value, goal in rows:
         mark = "" if goal is None else f"<= {goal:g}" + ("" if value <= goal else "  MISSED")
-        print(f"{program:<16} {name + ' ' + counter:<{width}} {value:>8.3g}  {mark}")
+        print(f"{program:<{program_width}} {name + ' ' + counter:<{width}} {value:>8.3g}  {mark}")
     for name in skipped:
         print(f"{name}: left out, it needs Xvfb", file=sys.stderr)
     for note in notes:

@@ -37,11 +37,19 @@ class TempFolder {
 // Numbered lines of one length ("line 000017\n") up to Bytes, then a hole up to Size (a sparse
 // file: nothing is written there, it reads as zeros). "" when the file cannot be made.
 inline std::string WriteNumberedLines(const TempFolder& dir, size_t bytes, size_t size) {
+  // Written digit by digit: files of many megabytes are made this way, and a formatted print
+  // per line took most of a second for each.
   std::string text;
+  text.reserve(bytes);
+  char line[32] = "line ";
   for (int i = 0; text.size() + 12 <= bytes; ++i) {
-    char line[32];
-    std::snprintf(line, sizeof line, "line %06d\n", i);
-    text += line;
+    char digits[16];
+    int n = 0;
+    for (int v = i; v > 0 || n < 6; v /= 10) digits[n++] = char('0' + v % 10);
+    size_t at = 5;
+    while (n > 0) line[at++] = digits[--n];
+    line[at++] = '\n';
+    text.append(line, at);
   }
   const std::string name = dir.Write("f.txt", text);
   if (size > text.size() && ::truncate(name.c_str(), off_t(size)) != 0) return "";

@@ -1,6 +1,8 @@
 // Our canvas beside Qt's painter on a QImage, for the primitives the instruments use most. Each
 // benchmark draws one primitive both ways in short batches whose order is chosen at random, with
-// the same font on both sides, and reports ours / Qt as the counter x_qt.
+// the same font on both sides, and reports ours / Qt as the counter x_qt. A primitive that drew
+// fewer pixels would look fast: each also reports how many pixels the two sides' drawings differ
+// in (differ_px, drawn once each on white).
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include <functional>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include "platform/graphics/bitmap.h"
 
@@ -68,32 +71,61 @@ struct Painter {
 };
 
 // Times ours and Qt's drawing in batches, the order of the two picked at random for each batch;
-// `ratio` names the counter of ours / Qt.
+// `ratio` names the counter of ours / Qt. Where a floor is given (what ours cannot do with less,
+// named by floorRatio), it takes its turns in the same batches, and ours / floor is reported too.
 void Interleaved(benchmark::State& state, const std::function<void()>& ours,
-                 const std::function<void()>& qt, const char* ratio = "x_qt") {
+                 const std::function<void()>& qt, const char* ratio = "x_qt",
+                 const std::function<void()>& floor = {}, const char* floorRatio = nullptr) {
   constexpr int kBatch = 20;
   std::mt19937 rng(7);
-  std::chrono::duration<double> ours_time{0}, qt_time{0};
-  auto batch = [](const std::function<void()>& draw, std::chrono::duration<double>& total) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < kBatch; ++i) {
-      draw();
-      benchmark::ClobberMemory();
-    }
-    total += std::chrono::steady_clock::now() - t0;
-  };
+  std::vector<const std::function<void()>*> sides = {&ours, &qt};
+  if (floor) sides.push_back(&floor);
+  std::vector<std::chrono::duration<double>> times(sides.size());
+  std::vector<size_t> order(sides.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   for (auto _ : state) {
-    if (rng() & 1) {
-      batch(ours, ours_time);
-      batch(qt, qt_time);
-    } else {
-      batch(qt, qt_time);
-      batch(ours, ours_time);
+    std::shuffle(order.begin(), order.end(), rng);
+    for (const size_t side : order) {
+      const auto t0 = std::chrono::steady_clock::now();
+      for (int i = 0; i < kBatch; ++i) {
+        (*sides[side])();
+        benchmark::ClobberMemory();
+      }
+      times[side] += std::chrono::steady_clock::now() - t0;
     }
   }
-  state.counters[ratio] = ours_time.count() / qt_time.count();
-  state.counters["ours_ns"] = ours_time.count() * 1e9 / double(state.iterations() * kBatch);
-  state.counters["qt_ns"] = qt_time.count() * 1e9 / double(state.iterations() * kBatch);
+  const double calls = double(state.iterations() * kBatch);
+  state.counters[ratio] = times[0].count() / times[1].count();
+  state.counters["ours_ns"] = times[0].count() * 1e9 / calls;
+  state.counters["qt_ns"] = times[1].count() * 1e9 / calls;
+  if (floor) {
+    state.counters[floorRatio] = times[0].count() / times[2].count();
+    state.counters["floor_ns"] = times[2].count() * 1e9 / calls;
+  }
+}
+
+// The pixels in which both ways of drawing differ, each drawn once on a white surface.
+int DifferingPixels(Ours& o, Painter& q, const std::function<void()>& ours,
+                    const std::function<void()>& qt) {
+  for (int y = 0; y < kH; ++y) std::fill_n(o.bmp.ScanLine(y), kW, 0xFFFFFFFFu);
+  q.image.fill(Qt::white);
+  ours();
+  qt();
+  int differing = 0;
+  for (int y = 0; y < kH; ++y) {
+    const uint32_t* const mine = o.bmp.ScanLine(y);
+    const auto* const theirs = reinterpret_cast<const uint32_t*>(q.image.constScanLine(y));
+    for (int x = 0; x < kW; ++x) differing += mine[x] != theirs[x];
+  }
+  return differing;
+}
+
+// Ours against Qt as Interleaved does, with the pixels in which they differ (differ_px).
+void Compared(benchmark::State& state, Ours& o, Painter& q, const std::function<void()>& ours,
+              const std::function<void()>& qt, const std::function<void()>& floor = {},
+              const char* floorRatio = nullptr) {
+  state.counters["differ_px"] = DifferingPixels(o, q, ours, qt);
+  Interleaved(state, ours, qt, "x_qt", floor, floorRatio);
 }
 
 void BM_Polygon(benchmark::State& state) {
@@ -102,16 +134,17 @@ void BM_Polygon(benchmark::State& state) {
   Painter q;
   const TPoint pointer[] = {{150, 20}, {160, 150}, {140, 150}};
   const QPolygon poly({QPoint(150, 20), QPoint(160, 150), QPoint(140, 150)});
-  Interleaved(
-      state, [&] { o.c->Polygon(pointer); }, [&] { q.p.drawPolygon(poly); });
+  Compared(
+      state, o, q, [&] { o.c->Polygon(pointer); }, [&] { q.p.drawPolygon(poly); });
 }
 
 void BM_Ellipse(benchmark::State& state) {
   App();
   Ours o;
   Painter q;
-  Interleaved(
-      state, [&] { o.c->Ellipse(100, 50, 160, 110); }, [&] { q.p.drawEllipse(100, 50, 59, 59); });
+  Compared(
+      state, o, q, [&] { o.c->Ellipse(100, 50, 160, 110); },
+      [&] { q.p.drawEllipse(100, 50, 59, 59); });
 }
 
 void BM_Line(benchmark::State& state) {
@@ -121,30 +154,13 @@ void BM_Line(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   o.c->Pen()->SetWidth(width);
   q.p.setPen(QPen(QColor(0, 0, 0), width, Qt::SolidLine, Qt::RoundCap));
-  Interleaved(
-      state,
+  Compared(
+      state, o, q,
       [&] {
         o.c->MoveTo(10, 10);
         o.c->LineTo(250, 150);
       },
       [&] { q.p.drawLine(10, 10, 250, 150); });
-}
-
-// True when both ways of drawing leave the same pixels on white surfaces; a ratio of two drawings
-// of different pixels would compare nothing.
-bool SamePixels(Ours& o, Painter& q, const std::function<void()>& ours,
-                const std::function<void()>& qt) {
-  for (int y = 0; y < kH; ++y) std::fill_n(o.bmp.ScanLine(y), kW, 0xFFFFFFFFu);
-  q.image.fill(Qt::white);
-  ours();
-  qt();
-  for (int y = 0; y < kH; ++y) {
-    if (!std::equal(o.bmp.ScanLine(y), o.bmp.ScanLine(y) + kW,
-                    reinterpret_cast<const uint32_t*>(q.image.constScanLine(y)))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 void BM_Text(benchmark::State& state) {
@@ -155,11 +171,7 @@ void BM_Text(benchmark::State& state) {
   const QString text = QStringLiteral("Panel Meter 123.45");
   const auto ours = [&] { o.c->TextOut(10, 10, "Panel Meter 123.45"); };
   const auto qt = [&] { q.p.drawText(10, 20, text); };
-  if (!SamePixels(o, q, ours, qt)) {
-    state.SkipWithError("the two sides draw different pixels");
-    return;
-  }
-  Interleaved(state, ours, qt);
+  Compared(state, o, q, ours, qt);
 }
 
 // The same text against Qt's fastest way to draw it again and again: laid out once, its glyphs
@@ -174,23 +186,39 @@ void BM_StaticText(benchmark::State& state) {
   text.prepare(QTransform(), q.p.font());
   const auto ours = [&] { o.c->TextOut(10, 10, "Panel Meter 123.45"); };
   const auto qt = [&] { q.p.drawStaticText(10, 10, text); };
-  if (!SamePixels(o, q, ours, qt)) {
-    state.SkipWithError("the two sides draw different pixels");
-    return;
-  }
-  Interleaved(state, ours, qt);
+  Compared(state, o, q, ours, qt);
 }
 
+// A bitmap of 200 x 100 pixels, with the same pixels in a QImage: a pattern, so that a copy of
+// the wrong rows or pixels shows.
+struct Picture {
+  Picture() : image(200, 100, QImage::Format_RGB32) {
+    bmp.SetSize(200, 100);
+    for (int y = 0; y < 100; ++y) {
+      uint32_t* const row = bmp.ScanLine(y);
+      for (int x = 0; x < 200; ++x)
+        row[x] = 0xFF000000u | uint32_t(x * 1237 + y * 7919) * 2654435761u >> 8;
+      std::memcpy(image.scanLine(y), row, 200 * sizeof(uint32_t));
+    }
+  }
+  TBitmap bmp;
+  QImage image;
+};
+
+// The copy's floor is writing its rows alone (x_write_rows), with the pixels a copy of white
+// leaves: a copy moves each row's pixels in as well, so it cannot take less.
 void BM_BitmapCopy(benchmark::State& state) {
   App();
   Ours o;
   Painter q;
-  TBitmap src;
-  src.SetSize(200, 100);
-  QImage image(200, 100, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  Interleaved(
-      state, [&] { o.c->Draw(20, 30, &src); }, [&] { q.p.drawImage(20, 30, image); });
+  Picture src;
+  const size_t row_bytes = 200 * sizeof(uint32_t);
+  Compared(
+      state, o, q, [&] { o.c->Draw(20, 30, &src.bmp); }, [&] { q.p.drawImage(20, 30, src.image); },
+      [&] {
+        for (int y = 0; y < 100; ++y) std::memset(o.bmp.ScanLine(30 + y) + 20, 0xFF, row_bytes);
+      },
+      "x_write_rows");
 }
 
 // Measures beside BM_BitmapCopy, timed against the same drawImage, on the same 100 rows of 800
@@ -270,8 +298,8 @@ void BM_Rectangle(benchmark::State& state) {
   App();
   Ours o;
   Painter q;
-  Interleaved(
-      state, [&] { o.c->Rectangle(20, 30, 120, 48); }, [&] { q.p.drawRect(20, 30, 99, 17); });
+  Compared(
+      state, o, q, [&] { o.c->Rectangle(20, 30, 120, 48); }, [&] { q.p.drawRect(20, 30, 99, 17); });
 }
 
 // Sweeps as the round meters draw their dial bands: a box as wide as the canvas and taller than
@@ -303,8 +331,8 @@ void BM_Sweep(benchmark::State& state) {
   }
   const TPoint a = OnDial(60), b = OnDial(120);
   const int l = kDial.left(), t = kDial.top(), r = kDial.right() + 1, btm = kDial.bottom() + 1;
-  Interleaved(
-      state,
+  Compared(
+      state, o, q,
       [&] {
         switch (kind) {
           case SweepKind::Pie:
@@ -337,7 +365,8 @@ void BM_Sweep(benchmark::State& state) {
 
 BENCHMARK(BM_Polygon);
 BENCHMARK(BM_Ellipse);
-BENCHMARK(BM_Line)->Arg(1)->Arg(2);
+// Pen widths in pixels.
+BENCHMARK(BM_Line)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(8)->Arg(13);
 BENCHMARK(BM_Text);
 BENCHMARK(BM_StaticText);
 BENCHMARK(BM_BitmapCopy);

@@ -16,7 +16,8 @@
 // buffers start on cache lines, where it runs fastest.
 //
 // The 120-degree meter's update is also set against Qwt's dial's at the same size, which runs in
-// a program of its own (bench_qwtdial), in batches alternating with the meter's (x_qwtdial).
+// a program of its own (bench_qwtdial), in batches taking turns with the meter's: against Qwt's
+// cheapest needle (x_qwtdial_ray) and its heaviest (x_qwtdial_arrow).
 //
 // A meter is added with one RegisterMeter call: its class, the demo's size and how to set up a
 // damped pointer.
@@ -227,10 +228,10 @@ void DampMeter120(TMeter120& m) {
 // batch asked for runs there while this process waits, and comes back as its seconds per update.
 // Both programs run on the processor this one is on, so that load elsewhere meets both alike (on
 // two processors each met its own); a dial's program that ends early fails its batches instead
-// of ending this program by a broken pipe.
+// of ending this program by a broken pipe. Needle is the dial's needle, "ray" or "arrow".
 class TQwtDial {
  public:
-  TQwtDial() {
+  explicit TQwtDial(const char* Needle) {
     FOldPipe = std::signal(SIGPIPE, SIG_IGN);
     FPinned = ::sched_getaffinity(0, sizeof FOldMask, &FOldMask) == 0;
     if (FPinned) {
@@ -254,7 +255,7 @@ class TQwtDial {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const char* argv[] = {"bench_qwtdial", "--serve", nullptr};
+    const char* argv[] = {"bench_qwtdial", "--serve", Needle, nullptr};
     if (posix_spawn(&FChild, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv),
                     environ) != 0)
       FChild = -1;
@@ -289,13 +290,14 @@ class TQwtDial {
   void (*FOldPipe)(int) = SIG_DFL;
 };
 
-// The 120-degree meter's update beside Qwt's dial's at the same size: batches of each in turn,
-// the order switched every round, so that load elsewhere meets both alike; x_qwtdial is the
-// median over the rounds of one update of the meter over one of the dial. The meter is not
-// damped here: its pointer swings from end to end with every update, as the dial's needle does.
+// The 120-degree meter's update beside Qwt's dial's at the same size, with its cheapest needle
+// and its heaviest: batches of each of the three in turn, the order rotated every round, so that
+// load elsewhere meets all alike; x_qwtdial_ray (x_qwtdial_arrow) is the median over the rounds
+// of one update of the meter over one of the dial. The meter is not damped here: its pointer
+// swings from end to end with every update, as the dial's needle does.
 void BM_Meter120AgainstQwtDial(benchmark::State& state) {
-  TQwtDial dial;
-  if (dial.BatchSeconds() <= 0) {
+  TQwtDial ray("ray"), arrow("arrow");
+  if (ray.BatchSeconds() <= 0 || arrow.BatchSeconds() <= 0) {
     state.SkipWithError(
         "bench_qwtdial did not answer (it is built beside this program only where Qwt for Qt 5 is "
         "installed)");
@@ -312,27 +314,29 @@ void BM_Meter120AgainstQwtDial(benchmark::State& state) {
     Application->ProcessMessages();
   };
   for (auto _ : state) update();
-  std::vector<double> ratios, meters, dials;
+  // Per round: seconds of one update of the meter, of the dial with a ray and with an arrow.
+  std::vector<double> seconds[3], over_ray, over_arrow;
   for (int b = 0; b < kBatches; ++b) {
-    double meter = 0, qwt = 0;
-    if (b % 2 == 0) {
-      meter = TimeBatch(kRounds, update);
-      qwt = dial.BatchSeconds();
-    } else {
-      qwt = dial.BatchSeconds();
-      meter = TimeBatch(kRounds, update);
+    double round[3] = {};
+    for (int i = 0; i < 3; ++i) {
+      const int which = (b + i) % 3;
+      round[which] = which == 0   ? TimeBatch(kRounds, update)
+                     : which == 1 ? ray.BatchSeconds()
+                                  : arrow.BatchSeconds();
     }
-    if (qwt <= 0) {
+    if (round[1] <= 0 || round[2] <= 0) {
       state.SkipWithError("bench_qwtdial stopped answering");
       return;
     }
-    ratios.push_back(meter / qwt);
-    meters.push_back(meter);
-    dials.push_back(qwt);
+    for (int i = 0; i < 3; ++i) seconds[i].push_back(round[i]);
+    over_ray.push_back(round[0] / round[1]);
+    over_arrow.push_back(round[0] / round[2]);
   }
-  state.counters["x_qwtdial"] = Median(ratios);
-  state.counters["update_us"] = Median(meters) * 1e6;
-  state.counters["qwtdial_us"] = Median(dials) * 1e6;
+  state.counters["x_qwtdial_ray"] = Median(over_ray);
+  state.counters["x_qwtdial_arrow"] = Median(over_arrow);
+  state.counters["update_us"] = Median(seconds[0]) * 1e6;
+  state.counters["qwtdial_ray_us"] = Median(seconds[1]) * 1e6;
+  state.counters["qwtdial_arrow_us"] = Median(seconds[2]) * 1e6;
 }
 BENCHMARK(BM_Meter120AgainstQwtDial)->UseRealTime();
 

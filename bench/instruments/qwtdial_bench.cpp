@@ -1,12 +1,15 @@
 // Qwt's dial beside our 120-degree meter: the same size as the demo's Meter120 (250 x 113), a
-// scale of -10..10 over 120 degrees with its ticks and labels and an arrow needle, drawn without
-// antialiasing as our meters are. One value update is the setter and the event-loop pass that
-// repaints the dial and hands its pixels to the window.
+// scale of -10..10 over 120 degrees with its ticks and labels, drawn without antialiasing as our
+// meters are. Its needle comes in two set-ups: Qwt's cheapest, a ray without a knob, which is the
+// fair reference, and its heaviest, an arrow with a knob, both stroked with gradient pens on each
+// update. One value update is the setter and the event-loop pass that repaints the dial and hands
+// its pixels to the window.
 //
-// Qwt is built on Qt 5, so the dial runs in a program of its own. Started with --serve, it runs
-// a batch of updates for each line it reads and writes back the seconds one took: the meter's
-// benchmark (meters_bench.cpp) alternates such batches with its own. On its own it reports the
-// update as a multiple of copying the dial's pixels once (x_memcpy), as the meters' are.
+// Qwt is built on Qt 5, so the dial runs in a program of its own. Started with --serve NEEDLE
+// (ray or arrow), it runs a batch of updates for each line it reads and writes back the seconds
+// one took: the meter's benchmark (meters_bench.cpp) alternates such batches with its own. On its
+// own it reports the update as a multiple of copying the dial's pixels once (x_memcpy), as the
+// meters' are.
 
 #include <benchmark/benchmark.h>
 #include <qwt_dial.h>
@@ -67,10 +70,11 @@ QApplication& App() {
   return *app;
 }
 
-// A shown window holding the dial, as the meter's form holds the meter.
+// A shown window holding the dial, as the meter's form holds the meter, with a ray needle
+// without a knob (Ray) or an arrow with one (Arrow).
 class TDialStage {
  public:
-  TDialStage() : FApp(App()) {
+  explicit TDialStage(QwtDialSimpleNeedle::Style Needle) : FApp(App()) {
     FWindow.resize(kWidth + 20, kHeight + 20);
     FDial = new TAliasedDial;
     FDial->setParent(&FWindow);
@@ -86,7 +90,8 @@ class TDialStage {
     font.setPixelSize(8);
     font.setStyleStrategy(QFont::NoAntialias);  // the painter's hint leaves text alone
     FDial->setFont(font);
-    FDial->setNeedle(new QwtDialSimpleNeedle(QwtDialSimpleNeedle::Arrow, true, Qt::red));
+    FDial->setNeedle(
+        new QwtDialSimpleNeedle(Needle, Needle == QwtDialSimpleNeedle::Arrow, Qt::red));
     FDial->setReadOnly(true);
     FDial->setFrameShadow(QwtDial::Sunken);
     FDial->setLineWidth(4);
@@ -107,8 +112,20 @@ class TDialStage {
   bool FHigh = false;
 };
 
+// The needle named on the command line, if it is one.
+bool NeedleNamed(const char* Name, QwtDialSimpleNeedle::Style& Needle) {
+  if (std::strcmp(Name, "ray") == 0)
+    Needle = QwtDialSimpleNeedle::Ray;
+  else if (std::strcmp(Name, "arrow") == 0)
+    Needle = QwtDialSimpleNeedle::Arrow;
+  else
+    return false;
+  return true;
+}
+
+// 0 = a ray needle without a knob, 1 = an arrow with one.
 void BM_QwtDialUpdate(benchmark::State& state) {
-  TDialStage stage;
+  TDialStage stage(state.range(0) ? QwtDialSimpleNeedle::Arrow : QwtDialSimpleNeedle::Ray);
   auto update = [&] { stage.Update(); };
   PixelCopy copy(kWidth, kHeight);
   for (auto _ : state) update();
@@ -122,12 +139,12 @@ void BM_QwtDialUpdate(benchmark::State& state) {
   state.counters["x_memcpy"] = Median(updates);
   state.counters["memcpy_ns"] = Median(copies) * 1e9;
 }
-BENCHMARK(BM_QwtDialUpdate)->UseRealTime();
+BENCHMARK(BM_QwtDialUpdate)->DenseRange(0, 1)->UseRealTime();
 
 // For each line read, a batch of kRounds updates; writes the seconds of one update. Ends at the
 // end of its input.
-int Serve() {
-  TDialStage stage;
+int Serve(QwtDialSimpleNeedle::Style Needle) {
+  TDialStage stage(Needle);
   auto update = [&] { stage.Update(); };
   for (int i = 0; i < kRounds; ++i) update();
   char line[16];
@@ -141,7 +158,9 @@ int Serve() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--serve") == 0) return Serve();
+  QwtDialSimpleNeedle::Style needle;
+  if (argc == 3 && std::strcmp(argv[1], "--serve") == 0 && NeedleNamed(argv[2], needle))
+    return Serve(needle);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

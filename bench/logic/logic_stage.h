@@ -1,6 +1,6 @@
 #pragma once
-// What the logic display's benchmarks share: timing against a baseline and a shown form holding
-// one display with random samples.
+// What the logic display's benchmarks share: timing against a baseline or a floor, and a shown form
+// holding one display with random samples.
 
 #include <benchmark/benchmark.h>
 
@@ -69,33 +69,67 @@ inline void RunAgainst(benchmark::State& State, const char* Counter, const Basel
   State.counters[Counter] = AgainstBaseline(Against, Body);
 }
 
-// Runs Body once per iteration, each call timed on its own, and reports the single calls'
-// median, 90th and 99th percentile and worst in milliseconds (p50_ms, p90_ms, p99_ms, worst_ms)
-// and Body as a multiple of the baseline (Counter); returns the mean seconds per call.
+// Seconds one call of Call takes.
+inline double SecondsOf(const std::function<void()>& Call) {
+  const auto start = std::chrono::steady_clock::now();
+  Call();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The smallest of the single calls that Share of all do not exceed (nearest rank), in ms.
+inline double PercentileMs(std::vector<double> Calls, double Share) {
+  if (Calls.empty()) return 0;
+  std::sort(Calls.begin(), Calls.end());
+  const size_t rank = size_t(std::ceil(Share * double(Calls.size())));
+  return Calls[std::clamp<size_t>(rank, 1, Calls.size()) - 1] * 1e3;
+}
+
+// The single calls' median, 90th and 99th percentile and worst in milliseconds (p50_ms, p90_ms,
+// p99_ms, worst_ms).
+inline void ReportCalls(benchmark::State& State, const std::vector<double>& Calls) {
+  State.counters["p50_ms"] = PercentileMs(Calls, 0.5);
+  State.counters["p90_ms"] = PercentileMs(Calls, 0.9);
+  State.counters["p99_ms"] = PercentileMs(Calls, 0.99);
+  State.counters["worst_ms"] = PercentileMs(Calls, 1);
+}
+
+// Runs Body once per iteration, each call timed on its own, and reports the single calls (as
+// ReportCalls) and Body as a multiple of the baseline (Counter); returns the mean seconds per
+// call.
 inline double RunTimedCalls(benchmark::State& State, const char* Counter, const Baseline& Against,
                             const std::function<void()>& Body) {
   std::vector<double> calls;
-  for (auto _ : State) {
-    const auto start = std::chrono::steady_clock::now();
-    Body();
-    calls.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
+  for (auto _ : State) calls.push_back(SecondsOf(Body));
   if (calls.empty()) return 0;
   double total = 0;
   for (const double c : calls) total += c;
-  std::sort(calls.begin(), calls.end());
-  // Nearest rank: the smallest call that Share of all calls do not exceed.
-  const auto at = [&](double Share) {
-    const size_t rank = size_t(std::ceil(Share * double(calls.size())));
-    return calls[std::clamp<size_t>(rank, 1, calls.size()) - 1] * 1e3;
-  };
-  State.counters["p50_ms"] = at(0.5);
-  State.counters["p90_ms"] = at(0.9);
-  State.counters["p99_ms"] = at(0.99);
-  State.counters["worst_ms"] = calls.back() * 1e3;
+  ReportCalls(State, calls);
   State.counters[Counter] = AgainstBaseline(Against, Body);
   return total / double(calls.size());
+}
+
+// Runs Body and its floor once per iteration, in turns (which goes first alternates, so that
+// neither always finds the other's leftovers), each timed on its own: Floor returns its own
+// seconds, as it may be made of parts. Reports Body's single calls (as ReportCalls), the floor's
+// median and 99th percentile (floor_p50_ms, floor_p99_ms), and Body's median and 99th percentile
+// as multiples of the floor's (p50_x_floor, p99_x_floor).
+inline void RunAgainstFloor(benchmark::State& State, const std::function<void()>& Body,
+                            const std::function<double()>& Floor) {
+  std::vector<double> calls, floors;
+  bool body_first = false;
+  for (auto _ : State) {
+    body_first = !body_first;
+    if (body_first) calls.push_back(SecondsOf(Body));
+    floors.push_back(Floor());
+    if (!body_first) calls.push_back(SecondsOf(Body));
+  }
+  if (calls.empty()) return;
+  ReportCalls(State, calls);
+  const double floor_p50 = PercentileMs(floors, 0.5), floor_p99 = PercentileMs(floors, 0.99);
+  State.counters["floor_p50_ms"] = floor_p50;
+  State.counters["floor_p99_ms"] = floor_p99;
+  State.counters["p50_x_floor"] = PercentileMs(calls, 0.5) / floor_p50;
+  State.counters["p99_x_floor"] = PercentileMs(calls, 0.99) / floor_p99;
 }
 
 // A shown form holding one logic display of Width x Height with random samples.

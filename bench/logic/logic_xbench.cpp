@@ -1,29 +1,45 @@
-// The logic display's worst full redraw and its scroll step through a real X server: each pass
-// ends only once the server has drawn the pixels the event pass handed it (a round trip on the
-// connection the window's pixels went through). The same measures as in logic_bench.cpp, against
-// the time a user may wait (x_5ms, x_1ms) and one copy of the display area's pixels (x_copy), and
-// the median, 90th and 99th percentile and the worst of single passes, each timed up to the end of
-// its round trip (p50_ms, p90_ms, p99_ms, worst_ms); the step also beside what the server alone
-// costs to take a whole picture of the display's size through shared memory into a window
-// (put_x_1ms), the floor of any step that repaints it all. Runs on the display DISPLAY names
-// (scripts/bench-table.py starts one with tests/x_session.sh).
+// The logic display's full redraw with the whole buffer shown and its single-sample scroll step
+// through a real X server, each pass ending only once the server has drawn the pixels the event
+// pass handed it (a round trip on the connection the window's pixels went through). Each is timed
+// pass by pass, in turns with its floor: what any program must do for the same pixels, as a plain
+// Xlib program does it in a window of its own beside the display's, mapped and shown
+// (xlibfloor.h):
+// - the step's floor moves the pixels in place, on the server and in its picture, and puts the
+//   strip they uncover;
+// - the redraw's floor is the same redraw offscreen (as logic_bench.cpp measures it, in a process
+//   of its own) and a put of a whole picture of the display's size.
+// The display has its own window on the server then, as it has from its first step on.
+// Reported: the median, 90th and 99th percentile and the worst of single passes (p50_ms, p90_ms,
+// p99_ms, worst_ms), the floor's median and 99th percentile (floor_p50_ms, floor_p99_ms), and the
+// passes' median and 99th percentile as multiples of the floor's (p50_x_floor, p99_x_floor). Runs
+// on the display DISPLAY names, which must hold the form and the floor's window side by side
+// (scripts/bench-table.py starts one with tests/x_session.sh, with and without shared memory).
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "logic_stage.h"
+#include "xlibfloor.h"
 #include "xserver.h"
 
 namespace {
 
-using logic_bench::PixelCopy;
-using logic_bench::RunTimedCalls;
+using logic_bench::RunAgainstFloor;
+using logic_bench::SecondsOf;
 using logic_bench::Stage;
 
 constexpr int kWidth = 1280, kHeight = 800;
+// The floor's window lies right of the form (kWidth + 20 wide, at the screen's left edge): neither
+// covers the other.
+constexpr int kFloorLeft = kWidth + 40;
 
 // Lets the form's window come up and take its first picture.
 void Settle() {
@@ -33,40 +49,154 @@ void Settle() {
   }
 }
 
+// The same redraw offscreen, as logic_bench.cpp measures it (the display's redraw and the event
+// pass that hands its pixels to Qt's offscreen window), in a process of its own on Qt's offscreen
+// platform (this program, started with kOffscreenWorker): one pass whenever asked.
+class OffscreenRedraw {
+ public:
+  explicit OffscreenRedraw(int Size) {
+    int to[2], from[2];
+    if (pipe(to) != 0) return;
+    if (pipe(from) != 0) {
+      close(to[0]);
+      close(to[1]);
+      return;
+    }
+    // All made before the fork: the child of a program with threads may only call what a signal
+    // handler may until it execs.
+    std::string size = std::to_string(Size), name = "bench_logic_x", worker = kOffscreenWorker;
+    char* args[] = {name.data(), worker.data(), size.data(), nullptr};
+    std::vector<std::string> variables = {"QT_QPA_PLATFORM=offscreen"};
+    for (char** v = environ; *v != nullptr; ++v)
+      if (std::strncmp(*v, "QT_QPA_PLATFORM=", 16) != 0) variables.emplace_back(*v);
+    std::vector<char*> environment;
+    for (std::string& v : variables) environment.push_back(v.data());
+    environment.push_back(nullptr);
+    FPid = fork();
+    if (FPid == 0) {
+      dup2(to[0], 0);
+      dup2(from[1], 1);
+      for (int fd : {to[0], to[1], from[0], from[1]}) close(fd);
+      execve("/proc/self/exe", args, environment.data());
+      _exit(127);
+    }
+    close(to[0]);
+    close(from[1]);
+    FTo = to[1];
+    FFrom = from[0];
+  }
+  ~OffscreenRedraw() {
+    if (FTo >= 0) close(FTo);  // the worker ends at the end of its input
+    if (FFrom >= 0) close(FFrom);
+    if (FPid > 0) waitpid(FPid, nullptr, 0);
+  }
+  OffscreenRedraw(const OffscreenRedraw&) = delete;
+  OffscreenRedraw& operator=(const OffscreenRedraw&) = delete;
+
+  // Seconds of one pass as the worker timed it; 0 once it failed.
+  double Pass() {
+    const char go = 1;
+    double seconds = 0;
+    if (!FFailed && (write(FTo, &go, 1) != 1 ||
+                     read(FFrom, &seconds, sizeof seconds) != ssize_t(sizeof seconds)))
+      FFailed = true;
+    return FFailed ? 0 : seconds;
+  }
+  bool Failed() const { return FFailed || FPid <= 0; }
+
+  static constexpr const char* kOffscreenWorker = "--offscreen-redraw";
+
+  // The worker's side: a stage of Size, one timed redraw for each byte read, its seconds written.
+  static int Serve(int Size) {
+    Stage stage(kWidth, kHeight, static_cast<TLogSize>(Size));
+    stage.ShowWholeBuffer();
+    Application->ProcessMessages();
+    char go = 0;
+    while (read(0, &go, 1) == 1) {
+      const double seconds = SecondsOf([&] {
+        stage.logic->RefreshDisplay();
+        Application->ProcessMessages();
+      });
+      if (write(1, &seconds, sizeof seconds) != ssize_t(sizeof seconds)) break;
+    }
+    return 0;
+  }
+
+ private:
+  pid_t FPid = -1;
+  int FTo = -1, FFrom = -1;
+  bool FFailed = false;
+};
+
+// The display's first step gives it a window of its own on the server, which it keeps; the
+// passes measure that window, as the display has it from then on. (Before, its pixels go through
+// Qt's backing store.)
+void GiveOwnWindow(Stage& S) {
+  S.ShowStepView();
+  Settle();
+  S.Step();
+  Settle();
+}
+
 void BM_FullRedrawThroughX(benchmark::State& state) {
   Stage stage(kWidth, kHeight, static_cast<TLogSize>(state.range(0)));
   TLogic& l = *stage.logic;
+  GiveOwnWindow(stage);
   stage.ShowWholeBuffer();
   Settle();
-  const double seconds = RunTimedCalls(state, "x_copy", PixelCopy(l.GetDisplayRect()), [&] {
-    l.RefreshDisplay();
-    Application->ProcessMessages();
-    AwaitServer();
-  });
-  state.counters["x_5ms"] = seconds / 5e-3;
+  XlibFloor floor(kFloorLeft, 0, l.ClientWidth(), l.ClientHeight());
+  if (!floor.Failure().empty()) {
+    state.SkipWithError(floor.Failure().c_str());
+    return;
+  }
+  OffscreenRedraw offscreen(int(state.range(0)));
+  RunAgainstFloor(
+      state,
+      [&] {
+        l.RefreshDisplay();
+        Application->ProcessMessages();
+        AwaitServer();
+      },
+      [&] { return offscreen.Pass() + SecondsOf([&] { floor.Put(); }); });
+  if (offscreen.Failed()) state.SkipWithError("the offscreen redraw's process ended");
   state.SetLabel(std::to_string(l.BufferCount()) + " x " + std::to_string(l.HighestChannel() + 1));
 }
-BENCHMARK(BM_FullRedrawThroughX)->Arg(0)->Arg(1)->Arg(2)->UseRealTime();
+BENCHMARK(BM_FullRedrawThroughX)->Arg(0)->Arg(1)->Arg(2)->Iterations(1000)->UseRealTime();
 
 void BM_ScrollStepThroughX(benchmark::State& state) {
   Stage stage(kWidth, kHeight, TLogSize::Size16);
-  stage.ShowStepView();
-  Settle();
-  const double seconds =
-      RunTimedCalls(state, "x_copy", PixelCopy(stage.logic->GetDisplayRect()), [&] {
+  TLogic& l = *stage.logic;
+  GiveOwnWindow(stage);
+  XlibFloor floor(kFloorLeft, 0, l.ClientWidth(), l.ClientHeight());
+  if (!floor.Failure().empty()) {
+    state.SkipWithError(floor.Failure().c_str());
+    return;
+  }
+  // The floor steps as far as the display does, back and forth.
+  const TRect area = l.GetDisplayRect();
+  const int dx = int(std::lround(double(area.Width()) / (l.DispEndPos() - l.DispStartPos())));
+  bool forward = false;
+  RunAgainstFloor(
+      state,
+      [&] {
         stage.Step();
         Application->ProcessMessages();
         AwaitServer();
+      },
+      [&] {
+        forward = !forward;
+        return SecondsOf([&] {
+          floor.Step(area.Left, area.Top, area.Width(), area.Height(), forward ? -dx : dx);
+        });
       });
-  state.counters["x_1ms"] = seconds / 1e-3;
-  const TRect area = stage.logic->GetDisplayRect();
-  state.counters["put_x_1ms"] = SharedPutSeconds(area.Width(), area.Height()) / 1e-3;
 }
-BENCHMARK(BM_ScrollStepThroughX)->UseRealTime();
+BENCHMARK(BM_ScrollStepThroughX)->Iterations(2000)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], OffscreenRedraw::kOffscreenWorker) == 0)
+    return OffscreenRedraw::Serve(std::atoi(argv[2]));
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
     std::fprintf(stderr, "%s needs an X display (tests/x_session.sh starts one)\n", argv[0]);

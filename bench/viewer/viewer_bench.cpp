@@ -7,7 +7,10 @@
 // each program's process on the file minus the same program's process on an empty file. A round
 // runs those four processes in an order drawn at random; the ratio of the medians of the rounds'
 // differences is the first load's x_wc_l, that of the whole processes its process_x_wc_l. The
-// files are made in a temporary folder when the program starts and removed at its end.
+// first load is measured twice: with the file's pages in the page cache, as the last process
+// left them, and from a cold cache, the file's pages dropped before each process (both sides
+// then read the file from the disk). The files are made in a temporary folder when the program
+// starts and removed at its end.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -146,6 +149,14 @@ void ResetPeak() {
 // such blocks from pages it kept).
 const int kFixMmapThreshold = mallopt(M_MMAP_THRESHOLD, 128 << 10);
 
+// Drops the file's pages from the page cache, so that the next reader reads it from the disk. The
+// pages are clean (the files were written out when they were made) and no process maps them.
+void DropCachedPages(const std::string& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0) std::abort();
+  ::close(fd);
+}
+
 // Runs `wc -l` on the file without a shell, its output thrown away.
 void RunWc(const std::string& file) {
   posix_spawn_file_actions_t actions;
@@ -255,10 +266,12 @@ void OpenInFreshProcess(const std::string& file, size_t& added, int& lines) {
 }
 
 // The first load in a process: within 1.5x `wc -l`, read on the load alone (see the top of the
-// file). Each iteration is a round of four processes, each timed from before its start to after
-// its exit; the time shown is the viewer's process on the file.
+// file), with the file in the page cache (cold 0) and not (cold 1). Each iteration is a round of
+// four processes, each timed from before its start to after its exit; the time shown is the
+// viewer's process on the file.
 void BM_OpenTextFirst(benchmark::State& state) {
   const size_t bytes = size_t(state.range(0)) << 20;
+  const bool cold = state.range(1) != 0;
   const std::string files[] = {TheFiles().Text(bytes), TheFiles().Empty()};
   std::mt19937 rng(7);
   // Seconds per round of the viewer on the file and on the empty one, then wc on both.
@@ -270,6 +283,7 @@ void BM_OpenTextFirst(benchmark::State& state) {
     std::shuffle(std::begin(order), std::end(order), rng);
     for (const int which : order) {
       const std::string& file = files[which % 2];
+      if (cold) DropCachedPages(file);
       const auto t0 = Clock::now();
       size_t memory = 0;
       int lines = 0;
@@ -300,12 +314,16 @@ void BM_OpenTextFirst(benchmark::State& state) {
 }
 // Registered before the later loads: a review reads the first BM_OpenText row.
 BENCHMARK(BM_OpenTextFirst)
-    ->Arg(100)
+    ->ArgNames({"MB", "cold"})
+    ->Args({100, 0})
+    ->Args({100, 1})
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_OpenTextFirst)
-    ->Arg(1024)
+    ->ArgNames({"MB", "cold"})
+    ->Args({1024, 0})
+    ->Args({1024, 1})
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();

@@ -27,7 +27,9 @@ namespace forms_internal {
 namespace {
 
 // Areas up to this size go in the request itself; larger ones through the shared segment, which
-// the server may still be reading from the last put.
+// the server may still be reading from the last put. Without one, they go in requests of about
+// this size: the server takes a request only once it has all of it, and one of megabytes (a
+// whole window) took Xvfb up to 100 ms, where a row of smaller ones flows.
 constexpr size_t kInlineBytes = 64 * 1024;
 
 xcb_connection_t* Connection() {
@@ -336,8 +338,9 @@ DirectWindow::~DirectWindow() {
 
 void DirectWindow::State::PutInline(const uint32_t* Bits, ptrdiff_t Stride, const QRect& R) {
   const size_t row_bytes = Format.RowBytes(R.width());
-  // Whole rows per request, as many as its length allows (its header takes 24 bytes).
-  const int band = std::max<int>(1, int((MaxRequestBytes - 64) / row_bytes));
+  // Whole rows per request, at least one, as far as its length allows (its header takes 24 bytes).
+  const size_t most = std::min<size_t>(kInlineBytes, MaxRequestBytes - 64);
+  const int band = std::max<int>(1, int(most / row_bytes));
   for (int top = 0; top < R.height(); top += band) {
     const int rows_now = std::min(band, R.height() - top);
     Rows.resize(row_bytes * rows_now);

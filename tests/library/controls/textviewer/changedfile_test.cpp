@@ -126,7 +126,7 @@ TEST(ChangedFileTest, AFileChangedWhileItLoads) {
           if (shown.size() > at_opening.size()) return 14;
           return ReadWhileCut(shown, at_opening, size_t(c.cut)) ? 0 : 15;
         },
-        30);
+        120);  // a bound on a hang only: sixteen megabytes of lines take seconds under sanitizers
     EXPECT_TRUE(end.Exited && end.Code == 0) << c.name << ": " << bounded_child::Describe(end);
   }
 }
