@@ -23,10 +23,20 @@
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/font_engine.h"
 
 namespace {
 
 constexpr int kW = 300, kH = 200;
+
+// The font of the text benchmarks, an instrument's usual one.
+TFont TextFont() {
+  TFont f;
+  f.SetName("Arial");
+  f.SetHeight(-11);
+  return f;
+}
 
 QGuiApplication& App() {
   static int argc = 1;
@@ -43,8 +53,7 @@ struct Ours {
     c = bmp.Canvas();
     c->Pen()->SetColor(clBlack);
     c->Brush()->SetColor(clRed);
-    c->Font()->SetName("Liberation Sans");
-    c->Font()->SetHeight(-11);
+    c->Font()->Assign(TextFont());
   }
   TBitmap bmp;
   TCanvas* c;
@@ -57,10 +66,12 @@ struct Painter {
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setPen(QPen(QColor(0, 0, 0), 1));
     p.setBrush(QColor(255, 0, 0));
-    // The face as our font engine realises it: without kerning and fully hinted, so that both
-    // sides draw the same glyphs on the same pixels.
-    QFont f("Liberation Sans");
-    f.setPixelSize(11);
+    // The face as our font engine realises it: the same file, under the family the engine
+    // registered it as, without kerning and fully hinted, so that both sides draw the same glyphs
+    // on the same pixels.
+    const RealizedFont& realized = RealizeFont(TextFont());
+    QFont f(QString::fromStdString(realized.Family()));
+    f.setPixelSize(realized.EmPixels());
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setKerning(false);
