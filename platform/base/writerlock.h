@@ -4,6 +4,12 @@
 // version (SafeWriteFile), so no writer replaces the file with a copy that lacks another's change.
 // Readers need no turn: the safe save replaces the file whole.
 //
+// Writers take the turn in the order they came. One waits as long as the writers before it keep
+// taking turns; it gives up only when no turn at all has been taken for the patience (the writer
+// that has the turn is stopped or hung). A writer that stops while it waits (a program stopped from
+// its terminal) is passed once the turn has lain free for a second; one that ends, however it
+// ends, holds up no one.
+//
 // Only those who may write the file may open its lock file, so no one else can hold up its
 // writers: the lock file grants read and write to each class (owner, group, others) that may write
 // the file and nothing to the rest, and belongs to the file's owner and group as far as the writer
@@ -12,12 +18,15 @@
 // regular file at the lock name, or a lock file the writer cannot even read, fails the turn at
 // once. A writer reaching the file through a symbolic link locks beside the file itself.
 
+#include <chrono>
 #include <string>
 
 class TWriterLock {
  public:
+  static constexpr std::chrono::milliseconds kPatience{10000};
+
   // Waits for the turn to write Path; Held() tells whether it came.
-  explicit TWriterLock(const std::string& Path);
+  explicit TWriterLock(const std::string& Path, std::chrono::milliseconds Patience = kPatience);
   // Ends the turn.
   ~TWriterLock();
   TWriterLock(const TWriterLock&) = delete;
@@ -28,4 +37,5 @@ class TWriterLock {
  private:
   int FFd = -1;
   bool FHeld = false;
+  bool FCounted = false;  // the turn is counted in the lock file
 };

@@ -20,10 +20,11 @@
 // Writes go to a temporary file in the same directory that is then renamed over the file, so a
 // failed write leaves the old file whole and a reader never sees a half-written one; the new file
 // keeps the old one's mode, and its owner and group as far as the writer may set them. Writers, in
-// this process or others, take turns through a lock on the file ".<name>.lock" beside it, held from
-// reading to renaming, so none loses another's change; one that cannot have it within seconds
-// fails. Only those who may write the file may open its lock file, so no one else can hold up its
-// writers; anything but a regular file at the lock name fails a write at once.
+// this process or others, take turns in the order they came through the lock file ".<name>.lock"
+// beside it (platform/base/writerlock.h), each from reading to renaming, so none loses another's
+// change; one fails when no writer has taken a turn for ten seconds. Only those who may write the
+// file may open its lock file, so no one else can hold up its writers; anything but a regular
+// file at the lock name fails a write at once.
 
 #include <string>
 

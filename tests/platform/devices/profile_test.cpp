@@ -1,14 +1,19 @@
 #include "platform/devices/profile.h"
 
+#include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
+#include "platform/base/writerlock.h"
 #include "platform/devices/config.h"
 #include "tests/bounded_child.h"
 #include "tests/platform/devices/devices_fixture.h"
@@ -403,6 +408,89 @@ TEST_F(Profile, WritersInSeveralProcessesLoseNothing) {
   WriteAtOnceWhileReading(Path("shared.ini"), [] { return true; });
 }
 
+// Writers take turns in the order they came and wait as long as the turns go round: many programs
+// writing into one large file at once lose nothing, in run after run, however long the queue.
+TEST_F(Profile, ManyWritersAtOnceOnALargeFileLoseNothing) {
+  constexpr int kWriters = 24, kEntries = 8, kRuns = 3;
+  const std::string file = Path("large-shared.ini");
+  // The writers' sections come first, so that reading an entry back stops early; 1 MB of other
+  // entries follow (a thousand times a usual settings file).
+  std::string base;
+  for (int w = 0; w < kWriters; ++w) base += "[W" + std::to_string(w) + "]\r\nfirst=1\r\n";
+  base += "[Padding]\r\n";
+  const std::string line = "padding=" + std::string(90, 'p') + "\r\n";
+  while (base.size() < (size_t{1} << 20)) base += line;
+  for (int run = 0; run < kRuns; ++run) {
+    WriteFile(file, base);
+    const std::string value = "run" + std::to_string(run);
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        close(go[1]);
+        char c;
+        (void)!read(go[0], &c, 1);  // returns once the parent closes its end
+        int failed = 0;
+        for (int i = 0; i < kEntries; ++i) {
+          failed += !ProfileWrite("W" + std::to_string(w), "k" + std::to_string(i), value, file);
+        }
+        _exit(failed);
+      }
+      ASSERT_GT(pid, 0);
+      writers.push_back(pid);
+    }
+    close(go[0]);
+    close(go[1]);  // all start now
+    int failed = 0;
+    for (const pid_t pid : writers) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      failed += WIFEXITED(status) ? WEXITSTATUS(status) : kEntries;
+    }
+    EXPECT_EQ(failed, 0) << "writes that returned False in run " << run;
+    int found = 0;
+    for (int w = 0; w < kWriters; ++w) {
+      for (int i = 0; i < kEntries; ++i) {
+        found += ProfileRead("W" + std::to_string(w), "k" + std::to_string(i), "", file) == value;
+      }
+    }
+    EXPECT_EQ(found, kWriters * kEntries) << "entries there after run " << run;
+  }
+}
+
+// A writer that stops while it has the turn (a program stopped in its debugger) holds up the others
+// no longer than ten seconds: their writes fail then and leave the file as it was.
+TEST_F(Profile, AWriterStoppedWhileWritingMakesOthersFailAfterTenSeconds) {
+  const std::string file = Path("stopped.ini");
+  WriteFile(file, "[S]\r\nk=v\r\n");
+  int has[2];
+  ASSERT_EQ(pipe(has), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    TWriterLock turn(file);
+    (void)!write(has[1], turn.Held() ? "y" : "n", 1);
+    raise(SIGSTOP);
+    _exit(0);
+  }
+  ASSERT_GT(holder, 0);
+  close(has[1]);
+  char had = 0;
+  ASSERT_EQ(read(has[0], &had, 1), 1);
+  close(has[0]);
+  ASSERT_EQ(had, 'y');
+  const auto asked = std::chrono::steady_clock::now();
+  const bounded_child::TEnd end =
+      bounded_child::Run([&] { return ProfileWrite("S", "k", "w", file) ? 1 : 0; }, 60);
+  const auto waited = std::chrono::steady_clock::now() - asked;
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(end.Exited && end.Code == 0) << bounded_child::Describe(end);
+  EXPECT_GE(waited, std::chrono::seconds(10));
+  EXPECT_EQ(ReadFile(file), "[S]\r\nk=v\r\n");
+}
+
 // --- The writers' lock file -----------------------------------------------------------------
 
 // A FIFO at the lock name would hold the opening for ever; nothing but a regular file is taken
@@ -444,47 +532,46 @@ bool HasOpen(pid_t pid, const std::string& path, bool gone) {
 }
 
 // A writer that waits on a lock file which another writer replaces meanwhile (as writers do
-// with lock files that grant too much) finds, once it has the lock, that it holds the old file,
-// and waits for the lock on the new one instead of writing beside the writer that holds it.
+// with lock files that grant too much) finds, once it has the turn, that it holds the old file,
+// and waits for the turn in the new one instead of writing beside the writer that holds it.
 TEST_F(Profile, AWriterWaitingOnAReplacedLockFileWaitsForItsSuccessor) {
   const std::string file = Path("turns.ini");
   WriteFile(file, "[S]\r\nk=v\r\n");
   char* real = realpath(FRoot.c_str(), nullptr);
   ASSERT_NE(real, nullptr);
   const std::string lock = std::string(real) + "/.turns.ini.lock";
+  const std::string next = std::string(real) + "/.next.ini.lock";
   std::free(real);
-  WriteFile(lock, "");
-  const int old_fd = open(lock.c_str(), O_RDONLY);
-  ASSERT_EQ(flock(old_fd, LOCK_EX), 0);
-  int started[2];
-  ASSERT_EQ(pipe(started), 0);
+  // The writer starts once the turn is had here; forked before, it shares no lock of this
+  // process.
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
   const pid_t writer = fork();
   if (writer == 0) {
-    close(old_fd);      // the lock stays with the parent's
-    close(started[1]);  // tells the parent that the lock file it opens from now on is its own
+    close(go[1]);
+    char c;
+    (void)!read(go[0], &c, 1);  // returns once the parent closes its end
     alarm(20);
     _exit(ProfileWrite("S", "k", "w", file) ? 0 : 1);
   }
   ASSERT_GT(writer, 0);
-  close(started[1]);
-  char c;
-  ASSERT_EQ(read(started[0], &c, 1), 0);
-  close(started[0]);
+  close(go[0]);
+  std::optional<TWriterLock> old_turn(std::in_place, file);
+  ASSERT_TRUE(old_turn->Held());
+  close(go[1]);
   int status = 0;
   auto running = [&] { return waitpid(writer, &status, WNOHANG) == 0; };
   while (running() && !HasOpen(writer, lock, false)) std::this_thread::yield();
-  // Another writer replaces the lock file and holds the new one; the old one is let go.
-  const std::string next = lock + ".next";
-  WriteFile(next, "");
-  const int new_fd = open(next.c_str(), O_RDONLY);
-  ASSERT_EQ(flock(new_fd, LOCK_EX), 0);
+  // Another writer replaces the lock file and has the turn in the new one; the old one is let go.
+  std::optional<TWriterLock> new_turn(std::in_place, Path("next.ini"));
+  ASSERT_TRUE(new_turn->Held());
   ASSERT_EQ(rename(next.c_str(), lock.c_str()), 0);
-  close(old_fd);
+  old_turn.reset();
   while (running() && !(HasOpen(writer, lock, false) && !HasOpen(writer, lock, true)))
     std::this_thread::yield();
-  EXPECT_TRUE(running()) << "wrote while another writer held the lock";
+  EXPECT_TRUE(running()) << "wrote while another writer had the turn";
   EXPECT_EQ(ReadFile(file), "[S]\r\nk=v\r\n");
-  close(new_fd);
+  new_turn.reset();
   if (running()) waitpid(writer, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(ReadFile(file), "[S]\r\nk=w\r\n");
@@ -556,7 +643,13 @@ TEST_F(ProfileAccounts, AnAccountThatMayNotWriteTheFileCannotHoldItsLock) {
       fd = open(lock.c_str(), O_RDWR | O_NONBLOCK);
       if (fd < 0) fd = open(lock.c_str(), O_RDONLY | O_NONBLOCK);
     }
-    char held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+    // Writers take turns with locks on the lock file's bytes; a read lock on all of them
+    // would keep every writer out as well.
+    struct flock all {};
+    all.l_type = F_RDLCK;
+    char held = fd >= 0 && (flock(fd, LOCK_EX | LOCK_NB) == 0 || fcntl(fd, F_OFD_SETLK, &all) == 0)
+                    ? 'y'
+                    : 'n';
     (void)!write(got[1], &held, 1);
     (void)!read(done[0], &held, 1);  // keeps the lock until the parent closes its end
     _exit(0);
