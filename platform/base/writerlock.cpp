@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/base/safefile.h"
@@ -162,7 +163,9 @@ bool TakeTurn(int Fd, bool Writable, bool Counted, std::chrono::milliseconds Pat
   TChanges changes(Fd);
   uint64_t turns = Count(Fd, kTaken);
   bool in_order = true;
-  auto turn_seen_held = TClock::now();
+  // When a look first found the turn free since it was last seen held: only two looks that
+  // find it free tell how long it has lain so (the writer may have slept long between looks).
+  std::optional<TClock::time_point> seen_free_since;
   for (;;) {
     const bool first = place == 0 || !HeldByAnother(Fd, kPlaces, place);
     if ((first || !in_order) && SetLock(Fd, lock, kTurn, 1)) {
@@ -178,8 +181,10 @@ bool TakeTurn(int Fd, bool Writable, bool Counted, std::chrono::milliseconds Pat
     }
     if (in_order && Writable) {
       if (HeldByAnother(Fd, kTurn, 1)) {
-        turn_seen_held = now;
-      } else if (now - Progress >= hand_over && now - turn_seen_held >= kLyingFree) {
+        seen_free_since.reset();
+      } else if (!seen_free_since) {
+        seen_free_since = now;
+      } else if (now - Progress >= hand_over && now - *seen_free_since >= kLyingFree) {
         in_order = false;
       }
     }

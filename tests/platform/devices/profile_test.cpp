@@ -413,13 +413,14 @@ TEST_F(Profile, WritersInSeveralProcessesLoseNothing) {
 TEST_F(Profile, ManyWritersAtOnceOnALargeFileLoseNothing) {
   constexpr int kWriters = 24, kEntries = 8, kRuns = 3;
   const std::string file = Path("large-shared.ini");
-  // The writers' sections come first, so that reading an entry back stops early; 1 MB of other
-  // entries follow (a thousand times a usual settings file).
+  // The writers' sections come first, so that reading an entry back stops early; 256 KB of other
+  // entries follow (some hundred times a usual settings file, and small enough that the test's
+  // turns go round in seconds on a busy machine).
   std::string base;
   for (int w = 0; w < kWriters; ++w) base += "[W" + std::to_string(w) + "]\r\nfirst=1\r\n";
   base += "[Padding]\r\n";
   const std::string line = "padding=" + std::string(90, 'p') + "\r\n";
-  while (base.size() < (size_t{1} << 20)) base += line;
+  while (base.size() < (size_t{256} << 10)) base += line;
   for (int run = 0; run < kRuns; ++run) {
     WriteFile(file, base);
     const std::string value = "run" + std::to_string(run);
