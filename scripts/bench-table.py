@@ -8,7 +8,8 @@ drawings, is the number of pixels in which they differ.
 Programs named bench_*_x measure through a real X server: they run on a virtual one of their own
 (tests/x_session.sh), once as it comes and once without its shared-memory extension (as a server
 on another machine; their rows say "no-shm"), and are left out, with a note, where Xvfb is not
-installed.
+installed. The demo's idle runs once, with a window manager on a screen of 1600 x 1200, as a user
+runs it maximised.
   usage: bench-table.py [BUILD_DIR] [REPORT_DIR]   (REPORT_DIR keeps each program's JSON report)"""
 
 import json
@@ -75,16 +76,24 @@ X_SESSION = Path(__file__).resolve().parent.parent / "tests" / "x_session.sh"
 X_SCREEN = "2600x1000"
 # The servers programs through X run on: a label for their rows and x_session.sh's switches.
 X_SERVERS = [("", []), (" no-shm", ["--no-shm"])]
+# Programs that run on servers of their own instead: label, x_session.sh's switches and screen.
+X_SESSIONS = {"bench_demo_x": [("", ["--openbox"], "1600x1200")]}
 
 
 def through_x(program):
     return program.name.endswith("_x")
 
 
-def run(program, server=()):
+def sessions(program):
+    if not through_x(program):
+        return [("", [], None)]
+    return X_SESSIONS.get(program.name, [(label, server, X_SCREEN) for label, server in X_SERVERS])
+
+
+def run(program, server=(), screen=X_SCREEN):
     command = [str(program), "--benchmark_format=json"]
     if through_x(program):
-        command = [str(X_SESSION), *server, X_SCREEN] + command
+        command = [str(X_SESSION), *server, screen] + command
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     else:
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
@@ -108,9 +117,9 @@ def main():
         if through_x(program) and shutil.which("Xvfb") is None:
             skipped.append(program.name)
             continue
-        for label, server in X_SERVERS if through_x(program) else [("", [])]:
+        for label, server, screen in sessions(program):
             name = program.name + label
-            report = run(program, server)
+            report = run(program, server, screen)
             if report is None:
                 failed.append(name)
                 continue
