@@ -1,8 +1,9 @@
 // Cost of the instruments' two drawing paths at the sizes and in the configurations the component
-// demo shows them (readouts and LEDs as there): one value update of a damped meter (setter,
-// damping step, composition, and the event-loop pass that hands the changed pixels to the window
-// and lets it show them) and a full Paint. Each is reported as a multiple of copying the
-// control's pixels once (x_memcpy: time per call / one memcpy of width * height * 4 bytes).
+// demo shows them (readouts and LEDs as there): one value update of a damped meter, over updates
+// that swing its pointer from end to end (a new value or a tick, the damping step, composition,
+// and the event-loop pass that hands the changed pixels to the window and lets it show them),
+// and a full Paint. Each is reported as a multiple of copying the control's pixels once
+// (x_memcpy: time per call / one memcpy of width * height * 4 bytes).
 //
 // An update is also set against its floor: the bare event-loop pass that hands the same
 // rectangle as the update's own changed area to the window, from a control of the same size
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -134,12 +136,22 @@ struct Stage {
   TRect floor_changed{};
 };
 
-// Update: the value alternates between Low and High, so every update moves the pointer. Each
+// Updates of a pointer with this damping that take it across 99 % of the way to a new value:
+// each one moves it a (Damping + 1)th of what is left.
+int UpdatesPerSwing(int Damping) {
+  if (Damping <= 0) return 1;
+  return int(std::ceil(std::log(100.0) / std::log((Damping + 1.0) / Damping)));
+}
+
+// Update: a swing's worth of updates carries the pointer from end to end: the value set to High
+// (one damping step), then the ticks that step the pointer on towards it, each moving it as far
+// as its damping lets it; then the same towards Low. (Alternating the value every update kept a
+// damped pointer near the middle, moving a few degrees.) Damping is what MakeDamped sets. Each
 // update runs the event-loop pass that brings its pixels to the window.
 template <class T>
 void RegisterMeter(const std::string& Name, int Width, int Height,
-                   std::function<void(T&)> MakeDamped, std::function<void(T&, double)> SetValue,
-                   double Low, double High) {
+                   std::function<void(T&)> MakeDamped, int Damping,
+                   std::function<void(T&, double)> SetValue, double Low, double High) {
   benchmark::RegisterBenchmark((Name + "/update").c_str(), [=](benchmark::State& state) {
     Stage<T> stage(Width, Height);
     MakeDamped(*stage.control);
@@ -147,11 +159,22 @@ void RegisterMeter(const std::string& Name, int Width, int Height,
     // Each update's area is kept, and the floor hands the areas of the last batch of updates
     // over in the same order.
     bool high = false;
+    const int swing = UpdatesPerSwing(Damping);
+    int left = 0;  // updates left in this swing
+    // A batch is whole swings there and back, as near kRounds as that allows, so that every
+    // batch times the same moves, large and small.
+    const int rounds = 2 * swing * std::max(1, int(std::lround(kRounds / (2.0 * swing))));
     std::vector<TRect> areas, handed;
     auto update = [&] {
-      high = !high;
       stage.changed = TRect{};
-      SetValue(*stage.control, high ? High : Low);
+      if (left == 0) {
+        high = !high;
+        left = swing;
+        SetValue(*stage.control, high ? High : Low);
+      } else {
+        TickServiceCallback();
+      }
+      --left;
       Application->ProcessMessages();
       areas.push_back(stage.changed);
     };
@@ -175,12 +198,12 @@ void RegisterMeter(const std::string& Name, int Width, int Height,
       areas.clear();
       double u = 0, f = 0;
       if (b % 2 == 0) {
-        u = TimeBatch(kRounds, update);
+        u = TimeBatch(rounds, update);
         handed.swap(areas);
-        f = TimeBatch(kRounds, floor);
+        f = TimeBatch(rounds, floor);
       } else {
-        f = TimeBatch(kRounds, floor);
-        u = TimeBatch(kRounds, update);
+        f = TimeBatch(rounds, floor);
+        u = TimeBatch(rounds, update);
         handed.swap(areas);
       }
       next = 0;
@@ -215,11 +238,11 @@ void RegisterMeter(const std::string& Name, int Width, int Height,
 }
 
 // The demo shows the 120-degree meter at 250 x 113 facing up, with a damped second meter.
-constexpr int kMeter120Width = 250, kMeter120Height = 113;
+constexpr int kMeter120Width = 250, kMeter120Height = 113, kMeter120Damping = 10;
 void DampMeter120(TMeter120& m) {
   m.SetValueStart(-10);
   m.SetValueEnd(10);
-  m.SetDamping(10);
+  m.SetDamping(kMeter120Damping);
   m.SetDampPeak(50);
   m.SetPeakMode(ppDrag);
 }
@@ -348,7 +371,7 @@ BENCHMARK(BM_Memcpy)->Args({250, 113})->UseRealTime();
 
 const bool kRegistered = [] {
   RegisterMeter<TMeter120>(
-      "Meter120", kMeter120Width, kMeter120Height, DampMeter120,
+      "Meter120", kMeter120Width, kMeter120Height, DampMeter120, kMeter120Damping,
       [](TMeter120& m, double v) { m.SetValue(v); }, -11, 11);
   // The 180 and 270-degree meters as the demo's damped second meters.
   const auto damped_round = [](TRoundMeter& m) {
@@ -359,10 +382,10 @@ const bool kRegistered = [] {
     m.SetPeakMode(ppDrag);
   };
   RegisterMeter<TMeter180>(
-      "Meter180", 250, 144, [=](TMeter180& m) { damped_round(m); },
+      "Meter180", 250, 144, [=](TMeter180& m) { damped_round(m); }, 10,
       [](TMeter180& m, double v) { m.SetValue(v); }, -11, 11);
   RegisterMeter<TMeter270>(
-      "Meter270", 200, 200, [=](TMeter270& m) { damped_round(m); },
+      "Meter270", 200, 200, [=](TMeter270& m) { damped_round(m); }, 10,
       [](TMeter270& m, double v) { m.SetValue(v); }, -11, 11);
   // The horizontal panel meter as the demo's damped second meter, swung between -10 and 60,
   // with its two LEDs on as the demo's first meter has them.
@@ -373,7 +396,7 @@ const bool kRegistered = [] {
         m.SetDampPeak(200);
         m.SetPeakMode(ppDrag);
       },
-      [](TMeterPanelH& m, double v) { m.SetValue(v); }, -10, 60);
+      10, [](TMeterPanelH& m, double v) { m.SetValue(v); }, -10, 60);
   // The vertical panel meter as the demo's damped second meter: an LED column over -50..50,
   // swung between -60 and 60, at the default size, with the readout on as the demo's first
   // meter has it.
@@ -389,7 +412,7 @@ const bool kRegistered = [] {
         m.SetPeakMode(ppDrag);
         m.SetDispEnable(true);
       },
-      [](TMeterPanelV& m, double v) { m.SetValue(v); }, -60, 60);
+      10, [](TMeterPanelV& m, double v) { m.SetValue(v); }, -60, 60);
   // The two-scale meter as the demo's damped second meter: a logarithmic inner scale, both
   // pointers damped, at the default size.
   RegisterMeter<TMeter360>(
@@ -405,6 +428,7 @@ const bool kRegistered = [] {
         m.SetDampPeak(100);
         m.SetPeakMode(ppDrag);
       },
+      50,
       [](TMeter360& m, double v) {
         m.SetValue1(v);
         m.SetValue2(v);
@@ -420,10 +444,11 @@ const bool kRegistered = [] {
         g.SetSegmGap(1);
         g.SetDamping(10);
       },
-      [](TGaugeGp& g, double v) { g.SetValue(v); }, -10, 100);
+      10, [](TGaugeGp& g, double v) { g.SetValue(v); }, -10, 100);
   // The level indicator at its default size; an update moves the band's end.
   RegisterMeter<TMagicEye>(
-      "MagicEye", 150, 30, [](TMagicEye&) {}, [](TMagicEye& e, double v) { e.SetEndPos(v); }, 3, 7);
+      "MagicEye", 150, 30, [](TMagicEye&) {}, 0, [](TMagicEye& e, double v) { e.SetEndPos(v); }, 3,
+      7);
   return true;
 }();
 
