@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/forms/pointerwatch.h"
 #include "platform/forms/qtglue.h"
 
 namespace {
@@ -313,6 +314,7 @@ int GetSystemMetrics(int Index) {
 
 bool GetCursorPos(TPoint& Point) {
   forms_internal::EnsureQtApplication();
+  if (forms_internal::WatchedCursorPos(Point.X, Point.Y)) return true;
   const QPoint p = QCursor::pos();
   Point = TPoint{p.x(), p.y()};
   return true;
@@ -321,6 +323,7 @@ bool GetCursorPos(TPoint& Point) {
 bool SetCursorPos(int X, int Y) {
   forms_internal::EnsureQtApplication();
   QCursor::setPos(X, Y);
+  forms_internal::CursorPutByProgram();
   return true;
 }
 
@@ -350,7 +353,10 @@ class CursorConfinement : public QObject {
       const QPoint g = static_cast<QMouseEvent*>(Event)->globalPosition().toPoint();
       const int x = std::clamp(g.x(), FRect.Left, std::max(FRect.Left, FRect.Right - 1));
       const int y = std::clamp(g.y(), FRect.Top, std::max(FRect.Top, FRect.Bottom - 1));
-      if (x != g.x() || y != g.y()) QCursor::setPos(x, y);
+      if (x != g.x() || y != g.y()) {
+        QCursor::setPos(x, y);
+        forms_internal::CursorPutByProgram();
+      }
     }
     return QObject::eventFilter(Watched, Event);
   }

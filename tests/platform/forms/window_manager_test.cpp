@@ -1,7 +1,8 @@
 // Forms on a real X server with a window manager (openbox): maximising and restoring, the
 // frame hints of each border style, dialogs over a form that stays on top, a message box as wide
 // as its title, the default button's look, and Alt with a caption's accelerator pressed on the
-// real keyboard (xdotool). Run through tests/x_session.sh --openbox.
+// real keyboard (xdotool), and the pointer's place whoever moves it. Run through
+// tests/x_session.sh --openbox.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/forms/input.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/stdctrls/buttons.h"
 #include "platform/forms/stdctrls/dialogs.h"
@@ -414,6 +416,40 @@ TEST_F(WindowManagerTest, AltWithACaptionsAcceleratorPressesTheControl) {
   EXPECT_EQ(clicks[speed], 1);
   EXPECT_EQ(clicks[disabled], 0);
   EXPECT_EQ(clicks[doubled], 0);
+}
+
+// GetCursorPos reads the pointer wherever it went and whoever moved it: a device (xdotool moves it
+// as the mouse does), the program itself, another program; the program's own move shows at once.
+TEST_F(WindowManagerTest, TheCursorPositionFollowsThePointerWhoeverMovesIt) {
+  const auto device = [](int x, int y) {
+    EXPECT_EQ(
+        std::system(("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y)).c_str()),
+        0);
+  };
+  const struct {
+    const char* what;
+    std::function<void(int, int)> move;
+    int x, y;
+    bool at_once;
+  } cases[] = {
+      {"moved by a device", device, 200, 150, false},
+      {"put by the program", [](int x, int y) { SetCursorPos(x, y); }, 300, 250, true},
+      {"moved by a device after that", device, 120, 90, false},
+      {"put by another program", XWarpPointerElsewhere, 400, 350, false},
+      {"moved by a device back", device, 200, 150, false},
+      {"put by the program where it is", [](int x, int y) { SetCursorPos(x, y); }, 200, 150, true},
+  };
+  TPoint at{};
+  ASSERT_TRUE(GetCursorPos(at));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.move(c.x, c.y);
+    const auto there = [&] { return GetCursorPos(at) && at.X == c.x && at.Y == c.y; };
+    if (c.at_once)
+      EXPECT_TRUE(there()) << at.X << "," << at.Y;
+    else
+      EXPECT_TRUE(WaitFor(there)) << at.X << "," << at.Y;
+  }
 }
 
 }  // namespace

@@ -71,6 +71,14 @@ int XStackingIndex(unsigned long window) {
   return -1;
 }
 
+void XWarpPointerElsewhere(int x, int y) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+  XSync(display, False);
+  XCloseDisplay(display);
+}
+
 XForeignWindow::XForeignWindow() : FDisplay(XOpenDisplay(nullptr)) {
   auto* display = static_cast<Display*>(FDisplay);
   if (display == nullptr) return;

@@ -15,6 +15,9 @@ void XAskToMaximise(unsigned long window, bool on);
 // Where a window lies in the window manager's stacking order, bottom first; -1 when absent.
 int XStackingIndex(unsigned long window);
 
+// Puts the pointer there as another program does (on a connection of its own, without a device).
+void XWarpPointerElsewhere(int x, int y);
+
 // A window of another client (its own connection to the server), which no modal window of the
 // test blocks; shown while the object lives.
 class XForeignWindow {
