@@ -222,8 +222,14 @@ void RegisterFaces() {
                             : f.Bold           ? QStringLiteral("Bold")
                             : f.Italic         ? QStringLiteral("Italic")
                                                : QStringLiteral("Regular");
-      QFontDatabase::addApplicationFontFromData(
+      const int id = QFontDatabase::addApplicationFontFromData(
           Renamed(file.readAll(), QString::fromLatin1(RegisteredFamily(f.Kind)), style));
+      if (id < 0) {
+        std::fprintf(stderr, "Cannot draw text: the font file %s%s is no font Qt can read.\n",
+                     kFaceFolder, f.Name);
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+      }
     }
     return true;
   }();
@@ -360,9 +366,12 @@ std::string UnreadableFaceFile(const std::string& Folder) {
   for (const FaceFile& f : kFaceFiles) {
     const std::string path = Folder + f.Name;
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 12) {
-      return "Cannot draw text: the font file " + path + " is missing or unreadable (the Debian " +
-             "package " + f.Package + " installs it).";
+    // A file without a table directory naming its faces (cut short, overwritten) would leave the
+    // text to whatever face fontconfig offers for our family names.
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 12 ||
+        Renamed(file.readAll(), QStringLiteral("Check"), QStringLiteral("Regular")).isEmpty()) {
+      return "Cannot draw text: the font file " + path + " is missing, unreadable or no font " +
+             "file (the Debian package " + f.Package + " installs it).";
     }
   }
   return {};

@@ -14,12 +14,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/base/strings.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/font_engine.h"
+#include "tests/tempfolder.h"
 
 namespace {
 
@@ -152,6 +154,37 @@ TEST(FontFaces, AMissingFileIsNamedWithItsPackage) {
   EXPECT_NE(message.find("fonts-dejavu-extra"), std::string::npos) << message;
   const std::string file = RealizeFont(MakeFont("Arial", 11, {})).File();
   EXPECT_EQ(UnreadableFaceFile(file.substr(0, file.rfind('/') + 1)), "");
+}
+
+// A face file that is there but no font (cut short, overwritten) is named as a missing one is.
+TEST(FontFaces, AFileThatIsNoFontIsNamed) {
+  const std::string real = RealizeFont(MakeFont("Courier New", 11, {})).File();
+  const std::string folder = real.substr(0, real.rfind('/') + 1);
+  const std::string faces[] = {"DejaVuSansCondensed.ttf",
+                               "DejaVuSansCondensed-Bold.ttf",
+                               "DejaVuSansCondensed-Oblique.ttf",
+                               "DejaVuSansCondensed-BoldOblique.ttf",
+                               "DejaVuSerifCondensed.ttf",
+                               "DejaVuSerifCondensed-Bold.ttf",
+                               "DejaVuSerifCondensed-Italic.ttf",
+                               "DejaVuSerifCondensed-BoldItalic.ttf",
+                               "DejaVuSansMono.ttf",
+                               "DejaVuSansMono-Bold.ttf",
+                               "DejaVuSansMono-Oblique.ttf",
+                               "DejaVuSansMono-BoldOblique.ttf"};
+  for (const std::string& bad :
+       {std::string("DejaVuSansCondensed-Bold.ttf"), std::string("DejaVuSansMono.ttf")}) {
+    TempFolder dir;
+    for (const std::string& face : faces) {
+      if (face == bad) {
+        dir.Write(face, std::string(4096, '\x5a'));
+      } else {
+        std::filesystem::create_symlink(folder + face, dir.Path(face));
+      }
+    }
+    const std::string message = UnreadableFaceFile(dir.Path(""));
+    EXPECT_NE(message.find(dir.Path(bad)), std::string::npos) << message;
+  }
 }
 
 // What Qt draws of a line of digits with a family, as the engine asks for it: without smoothing,
