@@ -215,27 +215,45 @@ class TLogic : public TDisplay {
   void Redraw();
   void DrawFooter();
   void DrawNameColumn();
-  void DrawDiagram();
-  void DrawTraces(TCanvas& C, const TRect& D, int32_t Start, int32_t End);
-  void DrawTextView();
-  // One row of the text view; an opaque row paints its text background (pointer, marker or
-  // plain), a transparent one leaves what lies under it.
-  void DrawTextRow(int32_t Sample, bool Opaque = true);
+  // The diagram as a full redraw draws it (background, trigger band, baselines, traces), within
+  // Area of the display.
+  void DrawDiagram(const TRect& Area);
+  void DrawTraces(TCanvas& C, const TRect& Area);
+  // The text view as a full redraw draws it (the rows' backgrounds, then their texts), within
+  // the pixel rows Top..Bottom of the display; RedrawTextRow: where one row reaches.
+  void DrawTextView(int Top, int Bottom);
+  void RedrawTextRow(int32_t Sample);
+  // The trigger mark and the texts of one row of the text view.
+  void DrawTextRow(int32_t Sample);
+  // A row's texts in the text view's font (the third one empty where the row is too narrow for
+  // it), and how wide they are together.
+  int LayOutTextRow(int32_t Sample, std::string& A, std::string& B, std::string& C);
   void UpdatePointer();
   void UpdateMarker();
   void DrawMarkLine(int X, TColor Color);
-  int MarkColumn(int32_t Pos) const;
+  // Where the samples' runs lie in the diagram on the screen: Offset(i) pixels from the run of
+  // the anchor (the view's start at the last full redraw); Column(i) the column where sample i's
+  // run begins (the view's end: the last column).
+  struct TRunColumns {
+    int Left = 0, Width = 0;  // D.Left, dw
+    int32_t Anchor = 0, End = 0;
+    double Step = 0;
+    int64_t Base = 0;  // Offset of the view's start
+    int64_t Offset(int32_t Pos) const;
+    int Column(int32_t Pos) const;
+  };
+  TRunColumns RunColumns() const;
+  int RunColumn(int32_t Pos) const { return RunColumns().Column(Pos); }
+  // The pointer's or marker's line: one column right of where its sample's run begins.
+  int MarkColumn(int32_t Pos) const { return RunColumn(Pos) + 1; }
   // The zoom rectangle between its corners, in XOR: drawn twice, it is gone.
   void DrawZoomRect();
   // Footer button Index's frame, sunken while it is held, raised when let go.
   void DrawButton(int Index, bool Held);
   // The picture of a step of one sample just made, back (down) or forward: the rest moves
-  // within the display, the sample that came in is drawn.
+  // within the display, and what the step changed is drawn as a full redraw draws it.
   void ShiftDiagram(bool Back);
   void ShiftText(bool Down);
-  // The picture a scroll step works in, of that size; kept from one step to the next, as every
-  // step writes all of it that it reads.
-  TBitmap& ShiftPicture(int Width, int Height);
   void DrawStatus();
   void DrawBufferBar();
   // Row height s and baseline y of row k in the diagram.
@@ -288,7 +306,13 @@ class TLogic : public TDisplay {
   // What the footer's readouts and buffer bar show now; cleared when the footer is painted anew.
   std::string FStatusShown;
   std::optional<std::pair<int, int>> FBufferBarShown;
-  double FRemainder = 0;
+  // The diagram's columns are counted from the view's start at the last full redraw: a step
+  // moves the picture by the whole pixels between the columns of the old and the new start, so
+  // steps back and forth never drift from where the samples lie.
+  int32_t FRunAnchor = 0;
+  // How far the steps have moved the baselines' dots (pixels to the left), so that the dots a
+  // redraw draws lie where the moved ones do.
+  int FGridShift = 0;
   // Diagram: the column of the line now on screen (-1: none); TextDisp: the row's sample.
   int FPointerDrawn = -1;
   int FMarkerDrawn = -1;
@@ -304,7 +328,6 @@ class TLogic : public TDisplay {
   std::vector<int> FTraceColumns;
   std::vector<TColumnFlips> FTraceFlips;
   std::vector<TPoint> FTracePath;
-  std::unique_ptr<TBitmap> FShiftPicture;
 
   // Mouse state.
   std::array<bool, 8> FHeld{};

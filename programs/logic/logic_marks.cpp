@@ -2,18 +2,15 @@
 // rectangle, in XOR too.
 #include <algorithm>
 
-#include "platform/base/numbers.h"
+#include "platform/graphics/canvas_state.h"
 #include "programs/logic/logic.h"
 
-int TLogic::MarkColumn(int32_t Pos) const {
-  const int32_t width = FDispEndPos - FDispStartPos;
-  if (width <= 0) return FDrawn.Disp.Left + 1;
-  return static_cast<int>(Round(double(Pos - FDispStartPos) * FDrawn.DispWidth / width)) +
-         FDrawn.Disp.Left + 1;
-}
-
+// Kept inside the display: a line at the last sample would reach the frame, which no redraw
+// of the display puts back.
 void TLogic::DrawMarkLine(int X, TColor Color) {
   TCanvas& c = *Canvas();
+  const TCanvasSaver keep(c, cpClip);
+  c.IntersectClipRect(FDrawn.Disp);
   TPen* pen = c.Pen();
   pen->SetMode(pmXor);
   pen->SetWidth(2);
@@ -31,9 +28,10 @@ void TLogic::UpdatePointer() {
   if (!FPointerEnable) return;
   if (FModus == TModus::TextDisp) {
     const int old = FPointerDrawn;
+    if (old == FPointerPos) return;
     FPointerDrawn = FPointerPos;
-    if (old >= 0 && old != FPointerPos) DrawTextRow(old);
-    DrawTextRow(FPointerPos);
+    if (old >= 0) RedrawTextRow(old);
+    RedrawTextRow(FPointerPos);
     return;
   }
   const int x = MarkColumn(FPointerPos);
@@ -49,9 +47,10 @@ void TLogic::UpdateMarker() {
   if (!FMarkerEnable) return;
   if (FModus == TModus::TextDisp) {
     const int old = FMarkerDrawn;
+    if (old == FMarkerPos) return;
     FMarkerDrawn = FMarkerPos;
-    if (old >= 0 && old != FMarkerPos) DrawTextRow(old);
-    DrawTextRow(FMarkerPos);
+    if (old >= 0) RedrawTextRow(old);
+    RedrawTextRow(FMarkerPos);
     return;
   }
   const bool in_view = FMarkerPos >= FDispStartPos && FMarkerPos <= FDispEndPos;
@@ -67,7 +66,7 @@ void TLogic::SetPointerEnable(bool Value) {
   FPointerEnable = Value;
   if (!Painted()) return;
   if (FModus == TModus::TextDisp) {
-    DrawTextRow(FPointerPos);
+    RedrawTextRow(FPointerPos);
   } else if (Value && FPointerDrawn < 0) {
     FPointerDrawn = MarkColumn(FPointerPos);
     DrawMarkLine(FPointerDrawn, FColPointer);
@@ -82,7 +81,7 @@ void TLogic::SetMarkerEnable(bool Value) {
   FMarkerEnable = Value;
   if (!Painted()) return;
   if (FModus == TModus::TextDisp) {
-    DrawTextRow(FMarkerPos);
+    RedrawTextRow(FMarkerPos);
   } else if (Value && FMarkerDrawn < 0) {
     const int x = MarkColumn(FMarkerPos);
     const bool inside = FMarkerPos >= FDispStartPos && FMarkerPos <= FDispEndPos &&

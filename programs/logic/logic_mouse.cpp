@@ -186,7 +186,7 @@ void TLogic::StepBack() {
   --FDispStartPos;
   if (FModus == TModus::TextDisp) {
     FDispEndPos = std::min(FDispStartPos + TextRows(), FBufferCount - 1);
-    ShiftText(true);
+    if (Painted()) ShiftText(true);
     if (FPointerPos > FDispEndPos) {
       KeepPointerInView();
       UpdatePointer();
@@ -194,7 +194,7 @@ void TLogic::StepBack() {
   } else {
     --FDispEndPos;
     KeepPointerInView();
-    ShiftDiagram(true);
+    if (Painted()) ShiftDiagram(true);
     UpdatePointer();
     UpdateMarker();
   }
@@ -208,7 +208,7 @@ void TLogic::StepForward() {
   ++FDispStartPos;
   if (text) {
     FDispEndPos = FDispStartPos + TextRows();
-    ShiftText(false);
+    if (Painted()) ShiftText(false);
     if (FPointerPos < FDispStartPos) {
       KeepPointerInView();
       UpdatePointer();
@@ -216,7 +216,7 @@ void TLogic::StepForward() {
   } else {
     ++FDispEndPos;
     KeepPointerInView();
-    ShiftDiagram(false);
+    if (Painted()) ShiftDiagram(false);
     UpdatePointer();
     UpdateMarker();
   }

@@ -127,8 +127,11 @@ int TLogic::RowBaseline(int K) const {
 void TLogic::DrawNameColumn() {
   TCanvas& c = *Canvas();
   const TRect& col = FDrawn.NameColumn;
+  // The ticks reach over the gap beside the column onto the display's frame: a redraw with
+  // other rows takes the old ones away there too.
   c.Brush()->SetColor(ColBgnd());
-  c.FillRect(col);
+  c.FillRect(Rect(col.Left, col.Top, FDrawn.DispFrame.Left, col.Bottom));
+  DrawSunkenFrame(c, FDrawn.DispFrame);
   const double s = RowHeight();
   c.Font()->SetName("Arial");
   c.Font()->SetSize(static_cast<int>(std::clamp<int64_t>(Round(0.6 * s), 1, 10)));
@@ -158,16 +161,20 @@ void TLogic::RefreshDisplay() {
 }
 
 void TLogic::Redraw() {
-  FRemainder = 0;
+  FRunAnchor = FDispStartPos;
   DrawStatus();
   DrawBufferBar();
   if (FModus == TModus::Diagram && DisplayTyp() != dispOnly) DrawNameColumn();
-  if (FModus == TModus::Diagram)
-    DrawDiagram();
-  else
-    DrawTextView();
   FPointerDrawn = -1;
   FMarkerDrawn = -1;
+  const TRect& d = FDrawn.Disp;
+  if (FModus == TModus::Diagram) {
+    DrawDiagram(d);
+  } else {
+    DrawTextView(d.Top, d.Bottom);  // with the rows of pointer and marker
+    FPointerDrawn = FPointerPos;
+    FMarkerDrawn = FMarkerPos;
+  }
   UpdatePointer();
   UpdateMarker();
   if (onRefresh) onRefresh(this);

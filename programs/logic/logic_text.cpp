@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/base/sysutils.h"
+#include "platform/graphics/canvas_state.h"
 #include "programs/logic/logic.h"
 #include "programs/logic/logicdraw.h"
 
@@ -18,6 +19,11 @@ std::string Grouped(const std::string& Bits) {
   }
   return out;
 }
+
+// How far a row's text reaches above and below the row's top: the text is higher than a row,
+// and accents reach above it.
+constexpr int kReachAbove = TLogic::kRowHeight;
+constexpr int kReachBelow = 2 * TLogic::kRowHeight;
 
 }  // namespace
 
@@ -48,37 +54,60 @@ void TLogic::TextRowTexts(int32_t Sample, std::string& A, std::string& B, std::s
   C += "'";
 }
 
-void TLogic::DrawTextView() {
+void TLogic::DrawTextView(int Top, int Bottom) {
   TCanvas& c = *Canvas();
   const TRect& d = FDrawn.Disp;
-  c.Brush()->SetColor(FColTextDisp);
+  const TRect area = Rect(d.Left, std::max(Top, d.Top), d.Right, std::min(Bottom, d.Bottom));
+  if (IsRectEmpty(area)) return;
+  const TCanvasSaver keep(c, cpClip);
+  c.IntersectClipRect(area);
   c.Brush()->SetStyle(bsSolid);
-  c.FillRect(d);
+  c.Brush()->SetColor(FColTextDisp);
+  c.FillRect(area);
+  // The rows of marker and pointer (the pointer's colour where both are) are marked behind
+  // their texts as high as a row: the text is higher, and a background as high as the text
+  // would hide the accents and dots of the row below.
   const int32_t last = std::min(FDispStartPos + FDrawn.TextRows, FBufferCount - 1);
-  for (int32_t j = FDispStartPos; j <= last; ++j) DrawTextRow(j, false);
+  const auto mark = [&](bool Enabled, int32_t Sample, TColor Color) {
+    if (!Enabled || Sample < FDispStartPos || Sample > last) return;
+    const int y = d.Top + kRowHeight * (Sample - FDispStartPos);
+    std::string a, b, t;
+    const int width = LayOutTextRow(Sample, a, b, t);
+    c.Brush()->SetColor(Color);
+    c.FillRect(Rect(d.Left, y, d.Left + width, y + kRowHeight));
+  };
+  mark(FMarkerEnable, FMarkerPos, FColMarker);
+  mark(FPointerEnable, FPointerPos, FColPointer);
+  for (int32_t j = FDispStartPos; j <= last; ++j) {
+    const int y = d.Top + kRowHeight * (j - FDispStartPos);
+    if (y - kReachAbove < area.Bottom && y + kReachBelow > area.Top) DrawTextRow(j);
+  }
   c.Brush()->SetStyle(bsSolid);
   c.Font()->SetName("Arial");
 }
 
-void TLogic::DrawTextRow(int32_t Sample, bool Opaque) {
-  if (Sample < FDispStartPos || Sample > FDispEndPos || Sample >= FBufferCount) return;
+void TLogic::RedrawTextRow(int32_t Sample) {
+  const int y = FDrawn.Disp.Top + kRowHeight * (Sample - FDispStartPos);
+  DrawTextView(y - kReachAbove, y + kReachBelow);
+}
+
+int TLogic::LayOutTextRow(int32_t Sample, std::string& A, std::string& B, std::string& C) {
   TCanvas& c = *Canvas();
-  const TRect& d = FDrawn.Disp;
-  const int y = d.Top + kRowHeight * (Sample - FDispStartPos);
   c.Font()->SetName("Courier New");
   c.Font()->SetSize(10);
   c.Font()->SetStyle({});
-  c.Font()->SetColor(FColText);
-  TColor back = FColTextDisp;
-  if (Sample == FPointerPos && FPointerEnable)
-    back = FColPointer;
-  else if (Sample == FMarkerPos && FMarkerEnable)
-    back = FColMarker;
-  std::string a, b, t;
-  TextRowTexts(Sample, a, b, t);
-  c.SelectClipRect(d);
-  const auto trigger = [&] {
-    if (Sample != FTriggerPos) return;
+  TextRowTexts(Sample, A, B, C);
+  const int wa = c.TextWidth(A), wb = c.TextWidth(B);
+  if (wa + wb + c.TextWidth("        ") > FDrawn.DispWidth) C.clear();
+  return wa + wb + (C.empty() ? 0 : c.TextWidth(C));
+}
+
+// Over the row's background, clipped by the caller.
+void TLogic::DrawTextRow(int32_t Sample) {
+  TCanvas& c = *Canvas();
+  const TRect& d = FDrawn.Disp;
+  const int y = d.Top + kRowHeight * (Sample - FDispStartPos);
+  if (Sample == FTriggerPos) {
     c.Pen()->SetColor(FColTrigger);
     c.Pen()->SetMode(pmCopy);
     c.Pen()->SetStyle(psSolid);
@@ -88,17 +117,15 @@ void TLogic::DrawTextRow(int32_t Sample, bool Opaque) {
     const std::array<TPoint, 3> corners{Point(d.Left, y), Point(d.Left, y + 14),
                                         Point(d.Left + 9, y + 6)};
     c.Polygon(corners);
-  };
-  // Transparent texts go over the triangle; opaque ones would hide it, so it comes after them.
-  if (!Opaque) trigger();
-  c.Brush()->SetColor(back);
-  c.Brush()->SetStyle(Opaque ? bsSolid : bsClear);
+  }
+  std::string a, b, t;
+  LayOutTextRow(Sample, a, b, t);
+  c.Font()->SetColor(FColText);
+  c.Brush()->SetStyle(bsClear);
   const int wa = c.TextWidth(a), wb = c.TextWidth(b);
   c.TextOut(d.Left, y, a);
   c.TextOut(d.Left + wa, y, b);
-  if (wa + wb + c.TextWidth("        ") <= FDrawn.DispWidth) c.TextOut(d.Left + wa + wb, y, t);
-  if (Opaque) trigger();
-  c.RemoveClip();
+  if (!t.empty()) c.TextOut(d.Left + wa + wb, y, t);
 }
 
 void TLogic::ShiftText(bool Down) {
@@ -106,10 +133,9 @@ void TLogic::ShiftText(bool Down) {
   const TRect& d = FDrawn.Disp;
   const int h = kRowHeight * FDrawn.TextRows;
   const int from = Down ? d.Top : d.Top + kRowHeight;
-  c.MoveRect(Rect(d.Left, from, d.Right, from + h), 0, Down ? kRowHeight : -kRowHeight);
-  const int32_t sample = Down ? FDispStartPos : FDispEndPos;
-  const int y = d.Top + kRowHeight * (sample - FDispStartPos);
-  c.Brush()->SetColor(FColTextDisp);
-  c.FillRect(Rect(d.Left, y, d.Right, std::min(y + kRowHeight, d.Bottom)));
-  DrawTextRow(sample);
+  if (h > 0) c.MoveRect(Rect(d.Left, from, d.Right, from + h), 0, Down ? kRowHeight : -kRowHeight);
+  // What the moved rows cannot give: the row that came in, and where a row that left, or one
+  // cut at the display's edge before, reached.
+  DrawTextView(d.Top, d.Top + kReachBelow);
+  DrawTextView(d.Top + h - kReachAbove, d.Bottom);
 }

@@ -2,11 +2,12 @@
 // program's hot path (up to 64000 samples on every redraw), so they are drawn as runs: per
 // channel at most one vertical line per pixel column and one horizontal line per level run,
 // giving the same pixels as a line pair per sample would. A step of one sample moves the
-// picture and draws only the strip of the sample that came in.
+// picture by whole pixels and draws anew, as a full redraw draws them, only the columns whose
+// pixels the move cannot give: those of the sample that came in and the edges.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "platform/base/numbers.h"
@@ -25,68 +26,121 @@ void Levels(const uint8_t* P, int32_t From, int32_t To, std::vector<uint32_t>& O
   }
 }
 
+// The dotted pen's pattern repeats within this many pixels.
+constexpr int kDotCycle = 24;
+
+// Columns beside a step's strip and at the display's other edge that the step draws anew: a
+// level change that moved onto the first or last column, which a full redraw leaves out there,
+// and the trigger band's half width where the band came or went.
+constexpr int kEdgeColumns = 3;
+
 }  // namespace
 
-void TLogic::DrawDiagram() {
+int64_t TLogic::TRunColumns::Offset(int32_t Pos) const {
+  return std::llrint(double(Pos - Anchor) * Step);  // halves to even
+}
+
+int TLogic::TRunColumns::Column(int32_t Pos) const {
+  if (Pos >= End) return Left + Width;
+  return Left + static_cast<int>(std::clamp<int64_t>(Offset(Pos) - Base, 0, Width));
+}
+
+TLogic::TRunColumns TLogic::RunColumns() const {
+  TRunColumns r;
+  r.Left = FDrawn.Disp.Left;
+  r.Width = std::max(FDrawn.DispWidth, 0);
+  r.Anchor = FRunAnchor;
+  r.End = FDispEndPos;
+  if (FDispEndPos > FDispStartPos) r.Step = double(r.Width) / (FDispEndPos - FDispStartPos);
+  r.Base = r.Offset(FDispStartPos);
+  return r;
+}
+
+void TLogic::DrawDiagram(const TRect& Area) {
   TCanvas& c = *Canvas();
   const TRect& d = FDrawn.Disp;
+  TRect area;
+  if (!IntersectRect(area, Area, d)) return;
+  const TCanvasSaver keep(c, cpClip);
+  c.IntersectClipRect(area);
   c.Brush()->SetColor(FColDisplay);
   c.Brush()->SetStyle(bsSolid);
-  c.FillRect(d);
+  c.FillRect(area);
   const int32_t start = FDispStartPos, end = FDispEndPos;
   if (end <= start || FDrawn.DispWidth <= 0) return;
-  const int dw = FDrawn.DispWidth;
   if (FTriggerPos > start && FTriggerPos < end) {
-    const int xt =
-        static_cast<int>(Round(double(FTriggerPos - start) * dw / (end - start))) + d.Left;
+    const int xt = RunColumn(FTriggerPos);
     c.Brush()->SetColor(FColTrigger);
     c.FillRect(Rect(std::max(xt - 2, d.Left), d.Top, std::min(xt + 2, d.Right), d.Bottom));
   }
-  DrawTraces(c, d, start, end);
+  DrawTraces(c, area);
 }
 
-void TLogic::DrawTraces(TCanvas& C, const TRect& D, int32_t Start, int32_t End) {
+// Within Area, which the canvas is clipped to.
+void TLogic::DrawTraces(TCanvas& C, const TRect& Area) {
+  const TRect& d = FDrawn.Disp;
   const int n = FChanLast - FChanFirst + 1;
   const double s = RowHeight();
   const int high = static_cast<int>(Round(0.7 * s)), low = static_cast<int>(Round(0.1 * s));
   std::vector<int> base(static_cast<size_t>(n));
-  for (int k = 0; k < n; ++k)
-    base[size_t(k)] = D.Top + static_cast<int>(Round((k + 1) * s) - Round(0.1 * s));
+  for (int k = 0; k < n; ++k) base[size_t(k)] = RowBaseline(k);
 
+  // The baselines, dotted from the right edge to the left one; their dots where the steps since
+  // have moved them.
   TPen* pen = C.Pen();
   pen->SetWidth(1);
   pen->SetMode(pmCopy);
   pen->SetStyle(psDot);
   pen->SetColor(FColGrid);
+  const int first_dot = d.Right - FGridShift;
+  const int right = Area.Right - 1;
+  const int from = right + ((first_dot - right) % kDotCycle + kDotCycle) % kDotCycle;
+  const int to = std::max(Area.Left - 1, d.Left);  // the left edge itself is left out
   for (int k = 0; k < n; ++k) {
-    C.MoveTo(D.Right, base[size_t(k)]);
-    C.LineTo(D.Left, base[size_t(k)]);
+    C.MoveTo(from, base[size_t(k)]);
+    C.LineTo(to, base[size_t(k)]);
   }
 
+  // The samples whose runs reach into the area: from the one whose run crosses its left edge to
+  // the first whose run begins right of it (where the last one ends).
+  const TRunColumns runs = RunColumns();
+  const int32_t start = FDispStartPos, end = FDispEndPos;
+  const auto first_at = [&](int32_t Lo, int X) {
+    int32_t a = Lo, b = end;
+    while (a < b) {
+      const int32_t mid = a + (b - a) / 2;
+      if (runs.Column(mid) >= X)
+        b = mid;
+      else
+        a = mid + 1;
+    }
+    return a;
+  };
+  const int32_t first = std::max(first_at(start + 1, Area.Left) - 1, start);
+  const int32_t last = first_at(first + 1, Area.Right);
   std::vector<uint32_t>& samples = FTraceSamples;
   const uint8_t* p = FBuffer.data();
   switch (FLogSize) {
     case TLogSize::Size8:
-      Levels<uint8_t>(p, Start, End, samples);
+      Levels<uint8_t>(p, first, last, samples);
       break;
     case TLogSize::Size16:
-      Levels<uint16_t>(p, Start, End, samples);
+      Levels<uint16_t>(p, first, last, samples);
       break;
     case TLogSize::Size32:
-      Levels<uint32_t>(p, Start, End, samples);
+      Levels<uint32_t>(p, first, last, samples);
       break;
   }
   // Column where each sample's run begins; the last entry is where the last run ends.
-  const double step = double(FDrawn.DispWidth) / (End - Start);
   std::vector<int>& columns = FTraceColumns;
-  columns.resize(size_t(End - Start) + 1);
+  columns.resize(size_t(last - first) + 1);
   for (size_t i = 0; i < columns.size(); ++i)
-    columns[i] = static_cast<int>(std::lrint(double(i) * step)) + D.Left;  // halves to even
+    columns[i] = runs.Column(first + static_cast<int32_t>(i));
 
   // The level changes, gathered per pixel column for all channels at once.
   std::vector<TColumnFlips>& flips = FTraceFlips;
   flips.clear();
-  const int32_t count = End - Start;
+  const int32_t count = last - first;
   uint32_t previous = samples[0];
   for (int32_t i = 1; i < count;) {
     const int x = columns[size_t(i)];
@@ -102,15 +156,13 @@ void TLogic::DrawTraces(TCanvas& C, const TRect& D, int32_t Start, int32_t End) 
 
   // Per channel one chain of lines: a run at each level and, where the level changes, the
   // vertical span the changes in that column cover. Rows too low for their levels would reach
-  // the frame below the display: the traces keep inside it.
-  const TCanvasSaver keep(C, cpClip);
-  C.IntersectClipRect(D);
+  // the frame below the display: the clip keeps the traces inside it.
   std::vector<TPoint>& path = FTracePath;
   for (int k = 0; k < n; ++k) {
     const uint32_t bit = 1u << (FChanFirst + k);
     const int hi = base[size_t(k)] - high, lo = base[size_t(k)] - low;
     path.clear();
-    path.push_back(Point(D.Left, (samples[0] & bit) ? hi : lo));
+    path.push_back(Point(Area.Left, (samples[0] & bit) ? hi : lo));
     bool level = (samples[0] & bit) != 0;
     for (const TColumnFlips& f : flips) {
       if (((f.Rise | f.Fall) & bit) == 0) continue;
@@ -129,69 +181,47 @@ void TLogic::DrawTraces(TCanvas& C, const TRect& D, int32_t Start, int32_t End) 
   }
 }
 
-TBitmap& TLogic::ShiftPicture(int Width, int Height) {
-  if (!FShiftPicture) FShiftPicture = std::make_unique<TBitmap>();
-  if (FShiftPicture->Width() != Width || FShiftPicture->Height() != Height)
-    FShiftPicture->SetSize(Width, Height);
-  return *FShiftPicture;
-}
-
 void TLogic::ShiftDiagram(bool Back) {
   // The lines of pointer and marker go before the picture moves; they are drawn anew after.
   if (FPointerDrawn >= 0) DrawMarkLine(FPointerDrawn, FColPointer);
   if (FMarkerDrawn >= 0) DrawMarkLine(FMarkerDrawn, FColMarker);
   FPointerDrawn = FMarkerDrawn = -1;
   const TRect& d = FDrawn.Disp;
-  const int dw = FDrawn.DispWidth;
-  const double exact = double(dw) / (FDispEndPos - FDispStartPos) + FRemainder;
-  const int px = static_cast<int>(std::clamp<int64_t>(Round(exact), 0, d.Width()));
-  FRemainder = exact - px;
+  const TRunColumns runs = RunColumns();
+  const int32_t old_start = FDispStartPos + (Back ? 1 : -1);
+  const int64_t moved = runs.Base - runs.Offset(old_start);  // to the left
+  const int w = d.Width();
+  if (std::abs(moved) >= w || FDispEndPos <= FDispStartPos) {
+    DrawDiagram(d);
+    return;
+  }
+  const int px = static_cast<int>(std::abs(moved));
   TCanvas& c = *Canvas();
-  // The rest of the display moves in place; the new strip is drawn in a picture of the
-  // display's size.
-  const int w = d.Width(), h = d.Height();
-  TCanvas& p = *ShiftPicture(w, h).Canvas();
-  if (Back)
-    c.MoveRect(Rect(d.Left, d.Top, d.Right - px, d.Bottom), px, 0);
-  else
-    c.MoveRect(Rect(d.Left + px, d.Top, d.Right, d.Bottom), -px, 0);
-  if (Back && px < w)  // the first moved column, which the step draws on as well
-    p.CopyRect(Rect(px, 0, px + 1, h), &c, Rect(d.Left + px, d.Top, d.Left + px + 1, d.Bottom));
-  // The new strip: background, baselines, and the run of the sample that came in.
-  const int strip_left = Back ? 0 : dw - px;
-  const int strip_right = Back ? px : w;
-  p.Brush()->SetColor(FColDisplay);
-  p.FillRect(Rect(strip_left, 0, strip_right, h));
-  const int n = FChanLast - FChanFirst + 1;
-  const double s = double(h) / n;
-  const int high = static_cast<int>(Round(0.7 * s)), low = static_cast<int>(Round(0.1 * s));
-  const int32_t outer = Back ? FDispStartPos : FDispEndPos - 1;      // the one coming in
-  const int32_t inner = Back ? FDispStartPos + 1 : FDispEndPos - 2;  // next to it, on screen
-  const uint32_t inner_value = ReadSample(inner), outer_value = ReadSample(outer);
-  TPen* pen = p.Pen();
-  for (int k = 0; k < n; ++k) {
-    const int y = static_cast<int>(Round((k + 1) * s) - Round(0.1 * s));
-    pen->SetStyle(psDot);
-    pen->SetColor(FColGrid);
-    p.MoveTo(strip_right, y);
-    p.LineTo(strip_left, y);
-    const uint32_t bit = 1u << (FChanFirst + k);
-    const int inner_level = y - ((inner_value & bit) ? high : low);
-    const int outer_level = y - ((outer_value & bit) ? high : low);
-    pen->SetStyle(psSolid);
-    pen->SetColor(FColCurve);
-    if (Back) {
-      p.MoveTo(0, outer_level);
-      p.LineTo(px, outer_level);
-      p.LineTo(px, inner_level);
-    } else {
-      p.MoveTo(strip_left, inner_level);
-      p.LineTo(strip_left, outer_level);
-      p.LineTo(dw, outer_level);
+  if (px > 0) {
+    if (Back)
+      c.MoveRect(Rect(d.Left, d.Top, d.Right - px, d.Bottom), px, 0);
+    else
+      c.MoveRect(Rect(d.Left + px, d.Top, d.Right, d.Bottom), -px, 0);
+  }
+  FGridShift = static_cast<int>(((FGridShift + moved) % kDotCycle + kDotCycle) % kDotCycle);
+  // The sample that came in, with the column where it meets the rest, and the other edge.
+  if (Back) {
+    DrawDiagram(Rect(d.Left, d.Top, d.Left + px + kEdgeColumns, d.Bottom));
+    DrawDiagram(Rect(d.Right - kEdgeColumns, d.Top, d.Right, d.Bottom));
+  } else {
+    DrawDiagram(Rect(d.Right - px - kEdgeColumns, d.Top, d.Right, d.Bottom));
+    DrawDiagram(Rect(d.Left, d.Top, d.Left + kEdgeColumns, d.Bottom));
+  }
+  // The trigger band where it came into the view or left it.
+  const auto inside = [this](int32_t Start, int32_t End) {
+    return FTriggerPos > Start && FTriggerPos < End;
+  };
+  const int32_t old_end = FDispEndPos + (Back ? 1 : -1);
+  if (inside(old_start, old_end) != inside(FDispStartPos, FDispEndPos)) {
+    const int64_t xt = d.Left + runs.Offset(FTriggerPos) - runs.Base;
+    if (xt > d.Left - w && xt < d.Right + w) {
+      const int x = static_cast<int>(xt);
+      DrawDiagram(Rect(x - 2 - kEdgeColumns, d.Top, x + 2 + kEdgeColumns, d.Bottom));
     }
   }
-  // What the step drew: the strip and, stepping back, the first moved column.
-  const int drawn_right = std::min(Back ? px + 1 : w, w);
-  c.CopyRect(Rect(d.Left + strip_left, d.Top, d.Left + drawn_right, d.Bottom), &p,
-             Rect(strip_left, 0, drawn_right, h));
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "logic_fixture.h"
@@ -45,6 +48,23 @@ class LogicMouse : public LogicTest {
     Move(logic, (x1 + x2) / 2, (y1 + y2) / 2);
     Move(logic, x2, y2);
     Release(logic, x2, y2, mbMiddle);
+  }
+  // The whole control shows what a full repaint of it shows.
+  void ExpectAsRepainted(const std::string& what) {
+    Pump();
+    const TRect all = Rect(0, 0, logic->Width(), logic->Height());
+    const auto shown = Pixels(all);
+    logic->Invalidate();
+    Pump();
+    const auto repainted = Pixels(all);
+    size_t differ = 0, first = 0;
+    for (size_t k = shown.size(); k-- > 0;) {
+      if (shown[k] == repainted[k]) continue;
+      ++differ;
+      first = k;
+    }
+    EXPECT_EQ(differ, 0u) << what << ": the first at " << first % size_t(all.Width()) << ","
+                          << first / size_t(all.Width());
   }
   std::vector<TColor> Pixels(const TRect& r) {
     std::vector<TColor> p;
@@ -232,55 +252,94 @@ TEST_F(LogicMouse, ZoomRectangle) {
   EXPECT_EQ(Pixels(d), before);
 }
 
-TEST_F(LogicMouse, SingleStepsShiftThePictureAsAFullRedrawWouldDrawIt) {
-  Make();
-  std::mt19937 rng(5);
-  for (int32_t i = 0; i < logic->BufferCount(); ++i) logic->WriteSample(i, rng());
-  logic->SetColGrid(logic->ColDisplay());  // dotted lines would start their dots elsewhere
-  logic->SetTriggerPos(-1);
-  logic->SetPointerEnable(false);
-  logic->SetMarkerEnable(false);
-  logic->SetDispEndPos(350);
-  logic->SetDispStartPos(300);
-  // 7 pixels per sample: the strips need no fractional remainder.
-  const auto steps = [&](bool forward, int n) {
-    for (int i = 0; i < n; ++i) forward ? logic->StepForward() : logic->StepBack();
+// What steps draw, both ways and at the buffer's ends, in both views, with the pointer, the marker
+// and the trigger mark on the screen, is what a full repaint of the whole control draws.
+TEST_F(LogicMouse, StepsDrawWhatAFullRepaintDraws) {
+  struct Scene {
+    const char* name;
+    TModus modus;
+    TLogSize size;
+    int32_t last_channel;
+    int32_t start, end;                // the view; negative: from the buffer's end
+    int32_t trigger, pointer, marker;  // from the view's start; negative: from its end
+    // Counts of steps, forward (+) or back (-); at each '|' the picture is compared with a
+    // full repaint.
+    const char* steps;
   };
-  for (bool forward : {true, false}) {
-    steps(forward, 3);
-    // The edge columns may differ: a full redraw leaves out a level change that falls on the
-    // view's first or last column, the shifted picture keeps it.
-    const TRect inner = Rect(d.Left + 1, d.Top, d.Right - 1, d.Bottom);
-    const auto shifted = Pixels(inner);
-    logic->RefreshDisplay();
-    EXPECT_EQ(Pixels(inner), shifted);
-  }
-  EXPECT_EQ(logic->DispStartPos(), 300);
-
-  // The text view moves its rows by one.
-  logic->SetPointerEnable(true);
-  logic->SetModus(TModus::TextDisp);
-  Pump();
-  for (bool forward : {true, false}) {
-    const int32_t start = logic->DispStartPos();
-    steps(forward, 2);
-    EXPECT_EQ(logic->DispStartPos(), forward ? start + 2 : start - 2);
-    EXPECT_EQ(logic->DispEndPos(), logic->DispStartPos() + logic->TextRows());
-    // The text cells are higher than a row: where two rows meet, a pixel row keeps a trace of
-    // the neighbour it was drawn next to. The rest of every row is as a full redraw draws it.
-    const auto bands = [&] {
-      std::vector<TColor> p;
-      for (int row = 0; row <= logic->TextRows(); ++row) {
-        const auto band =
-            Pixels(Rect(d.Left, d.Top + 13 * row + 2, d.Right, d.Top + 13 * row + 12));
-        p.insert(p.end(), band.begin(), band.end());
-      }
-      return p;
+  const Scene scenes[] = {
+      // 7 pixels per sample: moved dots of the baselines change their phase, a moved level
+      // change lands on an edge column, the trigger band leaves and comes back.
+      {"whole pixels per sample", TModus::Diagram, TLogSize::Size32, 7, 300, 350, 3, 40, 10,
+       "+4 | -7 | +1 -1 |"},
+      {"at the buffer's start", TModus::Diagram, TLogSize::Size32, 7, 0, 50, 2, 0, 1,
+       "-2 | +3 | -5 |"},
+      {"at the buffer's end", TModus::Diagram, TLogSize::Size32, 7, -51, -1, -1, -1, -3,
+       "+2 | -3 | +5 |"},
+      // 7/3 pixels per sample: three steps make whole pixels; back and forth, the picture
+      // must not drift from where the samples lie.
+      {"a third of a pixel over", TModus::Diagram, TLogSize::Size32, 7, 100, 250, 1, 70, 20,
+       "+3 | -6 | +1 -1 +2 -2 | +9 |"},
+      {"rows lower than their levels", TModus::Diagram, TLogSize::Size32, 31, 300, 350, 5, 30, 20,
+       "+3 | -4 |"},
+      // Accented letters reach above their row.
+      {"text rows", TModus::TextDisp, TLogSize::Size8, 7, 400, 0, 1, 3, 5, "+7 | -2 | -9 |"},
+      {"text rows at the buffer's start", TModus::TextDisp, TLogSize::Size8, 7, 2, 0, 0, -1, 0,
+       "-4 | +3 |"},
+      {"text rows at the buffer's end", TModus::TextDisp, TLogSize::Size8, 7, -30, 0, -1, 0, -2,
+       "+40 | -3 |"},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.name);
+    delete form;
+    form = new TForm(nullptr);
+    Make();
+    logic->SetLogSize(scene.size);
+    logic->SetChanLast(scene.last_channel);
+    std::mt19937 rng(5);
+    for (int32_t i = 0; i < logic->BufferCount(); ++i)
+      logic->WriteSample(i, i % 3 == 0 ? 0xC1C1C1C1 : rng());  // 0xC1: an A with an accent
+    const int32_t count = logic->BufferCount();
+    if (scene.modus == TModus::TextDisp) {
+      logic->SetPointerPos(scene.start < 0 ? count + scene.start : scene.start);
+      logic->SetModus(TModus::TextDisp);
+    } else {
+      logic->SetDispEndPos(scene.end < 0 ? count + scene.end : scene.end);
+      logic->SetDispStartPos(scene.start < 0 ? count + scene.start : scene.start);
+    }
+    Pump();
+    const auto in_view = [&](int32_t at) {
+      return at < 0 ? logic->DispEndPos() + 1 + at : logic->DispStartPos() + at;
     };
-    const auto shifted = bands();
-    logic->RefreshDisplay();
-    EXPECT_EQ(bands(), shifted);
+    logic->SetTriggerPos(in_view(scene.trigger));
+    logic->SetPointerPos(in_view(scene.pointer));
+    logic->SetMarkerPos(in_view(scene.marker));
+    std::istringstream steps(scene.steps);
+    std::string word, done;
+    while (steps >> word) {
+      if (word == "|") {
+        ExpectAsRepainted("after steps" + done);
+        continue;
+      }
+      const int n = std::stoi(word);
+      for (int i = 0; i < std::abs(n); ++i) n > 0 ? logic->StepForward() : logic->StepBack();
+      done += " " + word;
+    }
   }
+}
+
+// A pointer line at the last sample stays off the frame, so nothing of it stays there when the
+// pointer moves on after a redraw.
+TEST_F(LogicMouse, MarkLinesStayOffTheFrame) {
+  Make();
+  Click(logic, d.Right - 1, RowY(1));
+  EXPECT_EQ(logic->PointerPos(), logic->DispEndPos());
+  ClickButton(1);  // the channel window up: a full redraw
+  EXPECT_EQ(logic->ChanFirst(), 1);
+  Pause();
+  Press(logic, d.Right - 1, RowY(1));
+  for (int x = d.Right - 1; x > d.Left + 100; x -= 20) Move(logic, x, RowY(1));
+  Release(logic, d.Left + 100, RowY(1));
+  ExpectAsRepainted("the pointer dragged from the last sample");
 }
 
 TEST_F(LogicMouse, AfterAStepTheFooterShowsWhatARepaintShows) {

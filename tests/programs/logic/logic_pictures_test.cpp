@@ -98,7 +98,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
            }
          }
        },
-       0x9054c9be26336357},
+       0xd8530478a8138839},
       {"rows too low for their levels",
        [&] {
          Make(300, 150);
@@ -108,7 +108,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          Steps(true, 4);
          Steps(false, 6);
        },
-       0x4ee1cd1a8691101f},
+       0x8bc9c7eb50474d2a},
       {"diagram steps with the footer",
        [&] {
          Make(600, 400);
@@ -127,7 +127,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          Steps(true, 3);
          Steps(false, 3);
        },
-       0xf1c7c588afff8f95},
+       0x97c0f9395d18b1b8},
       {"text view steps and pages",
        [&] {
          Make(620, 400);
@@ -156,7 +156,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          logic->SetModus(TModus::Diagram);
          Snap();
        },
-       0x77ed063577364d04},
+       0xda4c5b5436cdf792},
       {"footer buttons",
        [&] {
          Make(600, 400);
@@ -165,7 +165,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          for (int b : {0, 3, 4, 5, 6, 7}) Button(b);
          Button(3, mbMiddle);
        },
-       0x35ff58c71914c59d},
+       0xe7380ced5c1178dd},
       {"zoom rectangle and buttons",
        [&] {
          Make(600, 400);
@@ -177,7 +177,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          Drag(d.Left + 10, d.Top + row, d.Right - 10, d.Bottom + 30);
          for (int b : {0, 0, 3, 3}) Button(b);
        },
-       0x6d644d24484b3dc6},
+       0xec1b4b53743ed09e},
       {"readouts",
        [&] {
          Make(900, 300);
@@ -195,7 +195,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          logic->SetMarkerEnable(false);
          Snap();
        },
-       0xfd087ebbe25df840},
+       0x24e9574da75ea410},
       {"pages and held buttons",
        [&] {
          Make(500, 320);
@@ -214,7 +214,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          Release(logic, Centre(6).X, Centre(6).Y);
          Snap();
        },
-       0x90e3939f06615b60},
+       0x8526394886dd9ba1},
   };
   for (const Scene& s : scenes) {
     print = scene::Fingerprint();

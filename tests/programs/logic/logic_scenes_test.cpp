@@ -35,9 +35,9 @@ TEST_F(LogicScenes, RedrawsAndStepsMatchTheirFingerprints) {
   const View views[] = {{1000, 1200}, {5000, 5333}, {0, 90}};
   // Per sample size: the whole buffer, then each view with its steps.
   const uint64_t expected[3][4] = {
-      {0xaca03b2f2e6f1a75, 0x8eab46ac6d2c2280, 0x87e92b0a26500cce, 0xe84e953f7c7ec0ab},
-      {0x6a4bfbfd55b5a185, 0x0bc21d7d7275d4c5, 0x3ea4a15daf69d023, 0x460e12dbaa55ad61},
-      {0x788b984b592dc1b8, 0x0bc21d7d7275d4c5, 0x3cb717ab872d5023, 0x460e12dbaa55ad61},
+      {0xaca03b2f2e6f1a75, 0x28598b13c3b2be79, 0x00eced248e6be532, 0xeb4f66ee147fc7f8},
+      {0x6a4bfbfd55b5a185, 0x350d12a4ba79a6ec, 0x5ba030957abaaaf0, 0x309abaf1fa82ad4e},
+      {0x788b984b592dc1b8, 0x350d12a4ba79a6ec, 0xd88ea2c21c66aaf0, 0x309abaf1fa82ad4e},
   };
   for (int size = 0; size < 3; ++size) {
     delete form;
