@@ -329,6 +329,9 @@ class TWinControl : public TControl {
   void DestroyHandle();
   void ResizeSurface();
   void SchedulePaint();
+  // Now that the window shows: it and its windowed children paint what was invalidated while
+  // they were off the screen.
+  void PaintKept();
   // The widget at the control's place in the parent's client area.
   void PlaceWidget();
   // Puts the frame's bars where the current size and frame want them (winframe.cpp).

@@ -324,6 +324,7 @@ void TCustomForm::VisibleChanged() {
     w->activateWindow();
     FocusOnShow();
     Invalidate();
+    PaintKept();
   } else if (w != nullptr) {
     w->hide();
     DoHide();

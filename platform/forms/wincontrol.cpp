@@ -317,7 +317,16 @@ void TWinControl::VisibleChanged() {
   if (FWindow->Widget != nullptr && (!FWindow->Widget->isWindow() || FPopup)) {
     FWindow->Widget->setVisible(Visible());
   }
-  if (Visible()) Invalidate();
+  if (!Visible()) return;
+  Invalidate();
+  PaintKept();
+}
+
+void TWinControl::PaintKept() {
+  if (!IsRectEmpty(FWindow->Invalid)) SchedulePaint();
+  for (TWinControl* child : FWinControls) {
+    if (child->Visible()) child->PaintKept();
+  }
 }
 
 void TWinControl::Invalidate() { InvalidateRect(ClientRect()); }
@@ -342,10 +351,12 @@ void TWinControl::PaintPending() {
   if (!FWindow->PaintPending) return;
   FWindow->PaintPending = false;
   Unschedule(FHandle);
+  // Off the screen the area waits until the window shows (PaintKept).
+  if (!Showing()) return;
   TRect r = Clamped(FWindow->Invalid, ClientWidth(), ClientHeight());
   FWindow->Invalid = TRect{};
   TBitmap* image = FWindow->Image.get();
-  if (FWindow->InPaint || image == nullptr || image->Empty() || !Showing()) return;
+  if (FWindow->InPaint || image == nullptr || image->Empty()) return;
   IntersectRect(r, r, Rect(0, 0, image->Width(), image->Height()));
   if (IsRectEmpty(r)) return;
   TCanvas* canvas = FWindow->Canvas.get();

@@ -33,6 +33,10 @@ class Probe : public TCustomControl {
   int paints = 0;
   std::vector<TMessage> user;
   using TCustomControl::Canvas;
+  void SetFill(TColor fill) {
+    FFill = fill;
+    Invalidate();
+  }
 
   void WndProc(TMessage& m) override {
     if (m.Msg >= WM_USER && m.Msg < WM_USER + 100) {
@@ -167,6 +171,35 @@ TEST_F(ControlsTest, UpdatePaintsAPendingInvalidateNow) {
   EXPECT_EQ(p->paints, before + 1);
   p->Repaint();
   EXPECT_EQ(p->paints, before + 2);
+}
+
+// A control invalidated while it is off the screen (its form hidden, or a windowed parent)
+// paints when it shows again, instead of showing what it showed before.
+TEST_F(ControlsTest, WhatChangedOffTheScreenIsPaintedWhenItShows) {
+  auto* panel = Put<Probe>(form, "panel", Bounds(60, 10, 60, 40), clWhite);
+  auto* inner = Put<Probe>(panel, "inner", Bounds(5, 5, 20, 20), clRed);
+  auto* p = Put<Probe>(form, "p", Bounds(10, 10, 40, 30), clRed);
+  Show();
+  struct Case {
+    const char* hidden;
+    TControl* off;
+    TColor fill;
+  } cases[] = {{"the form", form, clBlue}, {"the panel", panel, clGreen}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hidden);
+    c.off->Hide();
+    Pump();
+    p->SetFill(c.fill);
+    inner->SetFill(c.fill);
+    Pump();
+    if (c.off == form)
+      ShowForm();
+    else
+      c.off->Show();
+    Pump();
+    EXPECT_EQ(ScreenPixel(inner, 2, 2), c.fill);
+    EXPECT_EQ(ScreenPixel(p, 2, 2), c.fill);
+  }
 }
 
 TEST_F(ControlsTest, GraphicControlPaintsIntoItsParentUnderWindowedSiblings) {

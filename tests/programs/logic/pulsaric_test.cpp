@@ -135,6 +135,33 @@ TEST_F(Pulsaric, SetupPutsBackWhatItChangedUnlessClosedWithOK) {
   }
 }
 
+// Opened again after a colour was clicked and given up, the colour grid shows the mark where
+// the model has it, not where the click left it.
+TEST_F(Pulsaric, SetupOpenedAgainMarksTheColourPutBack) {
+  const auto grid = [this] {
+    const Shot shot = ScreenShot(::Setup->ColorGrid);
+    std::vector<TColor> p;
+    for (int y = 0; y < ::Setup->ColorGrid->Height(); ++y) {
+      for (int x = 0; x < ::Setup->ColorGrid->Width(); ++x) p.push_back(shot.Pixel(x, y));
+    }
+    return p;
+  };
+  ::Setup->Show();
+  Pump();
+  ::Setup->FarbWahl->SetItemIndex(1);  // the display's colour
+  ChooseColour(9);
+  EXPECT_EQ(display->ColDisplay(), clRed);
+  Click(::Setup->CancelBtn, 5, 5);
+  Pump();
+  ::Setup->Show();
+  Pump();
+  const auto shown = grid();
+  ::Setup->ColorGrid->Invalidate();
+  Pump();
+  EXPECT_EQ(shown, grid());
+  ::Setup->Close();
+}
+
 TEST_F(Pulsaric, SetupShowsTheChannelsName) {
   display->SetChanName(3, "SDA");
   ::Setup->Show();
