@@ -271,6 +271,8 @@ class TWinControl : public TControl {
   virtual bool CanFocus() const;
   // True while the control holds the keyboard focus of the active window.
   bool Focused() const;
+  // A field that only shows a value: a form that names no control to start on passes it over.
+  virtual bool ShowsOnly() const { return false; }
 
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;

@@ -525,16 +525,29 @@ void TCustomForm::WndProc(TMessage& Message) {
   TWinControl::WndProc(Message);
 }
 
-void TCustomForm::SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop) {
+// Windowed descendants in tab order: each control, then its own children.
+std::vector<TWinControl*> TCustomForm::TabOrderList() const {
   std::vector<TWinControl*> list;
-  // Windowed descendants in tab order: each control, then its own children.
-  std::function<void(TWinControl*)> collect = [&](TWinControl* parent) {
+  std::function<void(const TWinControl*)> collect = [&](const TWinControl* parent) {
     for (TWinControl* c : parent->FTabList) {
       list.push_back(c);
       collect(c);
     }
   };
   collect(this);
+  return list;
+}
+
+// A read-only field is passed over: a user who types at once would type nowhere.
+TWinControl* TCustomForm::FirstToFocus() const {
+  for (TWinControl* c : TabOrderList()) {
+    if (c->CanFocus() && TabStopHere(c, c->Parent()->FTabList) && !c->ShowsOnly()) return c;
+  }
+  return nullptr;
+}
+
+void TCustomForm::SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop) {
+  std::vector<TWinControl*> list = TabOrderList();
   if (list.empty()) return;
   if (!GoForward) std::reverse(list.begin(), list.end());
   auto start = std::find(list.begin(), list.end(), Current);
@@ -581,10 +594,13 @@ void TCustomForm::SetActiveControl(TWinControl* Control) {
   if (Control->CanFocus()) FocusControl(Control);
 }
 
-// As the form shows, the control chosen for the focus while it was hidden takes it.
+// As the form shows, the control chosen for the focus while it was hidden takes it; a form that
+// names none starts on the first control of its tab order that takes input.
 void TCustomForm::FocusOnShow() {
   TWinControl* chosen = FShowFocus;
   FShowFocus = nullptr;
+  if (chosen == nullptr && (FActiveControl == nullptr || !FActiveControl->CanFocus()))
+    chosen = FirstToFocus();
   if (chosen != nullptr && chosen->CanFocus()) {
     FShowingFocus = true;
     FocusControl(chosen);
@@ -624,6 +640,7 @@ void TCustomForm::FocusControl(TWinControl* Control) {
   }
   FActiveControl = Control;
   ApplyFocus();
+  Perform(CM_FOCUSCHANGED, 0, 0);
   if (Control == nullptr) return;
   if (FShowingFocus && !Control->Focused()) {
     FEnterOnFocus = Control;

@@ -120,6 +120,8 @@ class TCustomForm : public TWinControl {
   friend struct FormAccess;
   void FocusControl(TWinControl* Control);
   void FocusOnShow();
+  std::vector<TWinControl*> TabOrderList() const;
+  TWinControl* FirstToFocus() const;
   void FocusArrived(TWinControl* Control);
   void ApplyFocus();
   bool SelectNextRadioButton(bool GoForward);

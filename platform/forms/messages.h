@@ -61,6 +61,8 @@ constexpr uint32_t CM_ACTIVATE = CM_BASE + 0;
 constexpr uint32_t CM_DEACTIVATE = CM_BASE + 1;
 constexpr uint32_t CM_DIALOGKEY = CM_BASE + 5;
 constexpr uint32_t CM_DIALOGCHAR = CM_BASE + 6;
+// The focus moved inside a form (its ActiveControl tells where); sent to every control of it.
+constexpr uint32_t CM_FOCUSCHANGED = CM_BASE + 7;
 constexpr uint32_t CM_PARENTFONTCHANGED = CM_BASE + 8;
 constexpr uint32_t CM_PARENTCOLORCHANGED = CM_BASE + 9;
 constexpr uint32_t CM_VISIBLECHANGED = CM_BASE + 11;

@@ -511,6 +511,7 @@ void TWinControl::WndProc(TMessage& Message) {
       return;
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR:
+    case CM_FOCUSCHANGED:
       Broadcast(Message);
       return;
     case CM_ENABLEDCHANGED:

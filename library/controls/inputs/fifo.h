@@ -25,6 +25,7 @@ class TFiFo : public TRahmen {
   // No keys, no focus by mouse, no caret.
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool Value) { FReadOnly = Value; }
+  bool ShowsOnly() const override { return FReadOnly; }
   TColor ColTxtBack() const { return FColTxtBack; }
   void SetColTxtBack(TColor Value);
   TPanelBevel TextBevel() const { return FTextBevel; }

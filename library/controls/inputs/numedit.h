@@ -58,6 +58,7 @@ class TNumEdit : public TRahmen {
   // No editing, no focus by mouse, always the formatted value.
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool Value) { FReadOnly = Value; }
+  bool ShowsOnly() const override { return FReadOnly; }
   // A refused entry lets the focus leave (showing the old value) instead of keeping it.
   bool ErrorExit() const { return FErrorExit; }
   void SetErrorExit(bool Value) { FErrorExit = Value; }

@@ -37,7 +37,19 @@ QWidget* TButton::MakeWidget(QWidget* Parent) {
 void TButton::SyncWidget(QWidget* Widget) {
   auto* button = static_cast<QPushButton*>(Widget);
   button->setText(forms_internal::ToQt(Caption()));
-  button->setDefault(FDefault);
+  button->setDefault(TakesEnter());
+}
+
+void TButton::SetDefault(bool Value) {
+  FDefault = Value;
+  if (auto* button = static_cast<QPushButton*>(Widget())) button->setDefault(TakesEnter());
+}
+
+// Enter belongs to the focused button, else to the default one.
+bool TButton::TakesEnter() const {
+  const TCustomForm* form = GetParentForm(this);
+  const TWinControl* focused = form != nullptr ? form->ActiveControl() : nullptr;
+  return focused == this || (FDefault && dynamic_cast<const TButton*>(focused) == nullptr);
 }
 
 void TButton::Click() {
@@ -48,11 +60,7 @@ void TButton::Click() {
 void TButton::WndProc(TMessage& Message) {
   if (Message.Msg == CM_DIALOGKEY) {
     const auto key = uint16_t(Message.WParam);
-    TCustomForm* form = GetParentForm(this);
-    TWinControl* focused = form != nullptr ? form->ActiveControl() : nullptr;
-    // Enter belongs to the focused button, else to the default one.
-    const bool active = focused == this || (FDefault && dynamic_cast<TButton*>(focused) == nullptr);
-    if (((key == VK_RETURN && active) || (key == VK_ESCAPE && FCancel)) &&
+    if (((key == VK_RETURN && TakesEnter()) || (key == VK_ESCAPE && FCancel)) &&
         KeyDataToShiftState().Empty() && CanFocus()) {
       Click();
       Message.Result = 1;
@@ -65,6 +73,9 @@ void TButton::WndProc(TMessage& Message) {
       Message.Result = 1;
     }
     return;
+  }
+  if (Message.Msg == CM_FOCUSCHANGED) {
+    if (auto* button = static_cast<QPushButton*>(Widget())) button->setDefault(TakesEnter());
   }
   TWidgetControl::WndProc(Message);
 }

@@ -81,9 +81,10 @@ class TButton : public TWidgetControl {
   // Given to the form when the button is clicked (a modal form then ends with it).
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult Value) { FModalResult = Value; }
-  // Enter clicks the default button unless another button has the focus.
+  // Enter clicks the default button unless another button has the focus. The button Enter
+  // clicks (the focused one, else the default one) has the default outline.
   bool Default() const { return FDefault; }
-  void SetDefault(bool Value) { FDefault = Value; }
+  void SetDefault(bool Value);
   // Escape clicks the cancel button.
   bool Cancel() const { return FCancel; }
   void SetCancel(bool Value) { FCancel = Value; }
@@ -98,6 +99,7 @@ class TButton : public TWidgetControl {
   int ColorRole() const override { return -1; }
 
  private:
+  bool TakesEnter() const;
   TModalResult FModalResult = mrNone;
   bool FDefault = false;
   bool FCancel = false;
@@ -213,6 +215,7 @@ class TCustomEdit : public TWidgetControl {
   void SetMaxLength(int Value);
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool Value);
+  bool ShowsOnly() const override { return FReadOnly; }
   bool Modified() const { return FModified; }
   void SetModified(bool Value) { FModified = Value; }
   int SelStart() const;

@@ -1,8 +1,10 @@
 #include "platform/forms/stdctrls/wrapped.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +20,46 @@
 
 namespace forms_internal {
 namespace {
+
+// The rest of a click whose focus the focused control refused (a field keeping the focus for a
+// value it cannot take): the press and, while the button is held, the moves and the release,
+// whichever widget they go to. The field keeps the focus, and the click does nothing else.
+class RefusedClick : public QObject {
+ public:
+  // Held: the button is still down (no message box has taken the release meanwhile).
+  explicit RefusedClick(bool Held) : FHeld(Held) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* E) override {
+    switch (E->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (FPressed) {  // a new click
+          Done();
+          return false;
+        }
+        FPressed = true;
+        if (!FHeld) Done();
+        return true;
+      case QEvent::MouseMove:
+        return FPressed;
+      case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(E)->buttons() == Qt::NoButton) Done();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void Done() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    deleteLater();
+  }
+
+  bool FHeld;
+  bool FPressed = false;
+};
 
 class InputWatcher : public QObject {
  public:
@@ -53,11 +95,23 @@ class InputWatcher : public QObject {
         return true;
       case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(E)->reason();
+        // A press brings it (not the wheel, which focuses some widgets too).
+        const bool by_press =
+            reason == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton;
+        bool kept = true;
         DispatchGuarded([&] {
           WidgetFocused(control, reason);
-          SendMessage(control->Handle(), WM_SETFOCUS, 0, 0);
+          kept = widget->hasFocus();
+          if (kept) SendMessage(control->Handle(), WM_SETFOCUS, 0, 0);
         });
-        return false;
+        if (kept) return false;
+        // The focused control kept the focus: the widget never hears of it (an edit would show
+        // a caret or its text chosen), and the click that brought it does nothing.
+        if (by_press) {
+          QCoreApplication::instance()->installEventFilter(
+              new RefusedClick(QGuiApplication::mouseButtons() != Qt::NoButton));
+        }
+        return true;
       }
       case QEvent::FocusOut:
         DispatchGuarded([&] { SendMessage(control->Handle(), WM_KILLFOCUS, 0, 0); });

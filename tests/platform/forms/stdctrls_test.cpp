@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QImage>
 #include <QWidget>
 #include <cstdlib>
 #include <string>
@@ -167,6 +168,61 @@ TEST_F(StdCtrlsTest, EnterClicksTheDefaultButtonAndEscapeTheCancelButton) {
   KeyPress(VK_RETURN, "\r");  // the focused button takes Enter
   EXPECT_EQ(events, (Events{"ok", "cancel", "cancel"}));
   EXPECT_EQ(edit->Text(), "");
+}
+
+// The button that Enter would click wears the default outline: the focused button, else the
+// default one; the default button looks the same with the focus as without.
+TEST_F(StdCtrlsTest, TheButtonEnterClicksWearsTheDefaultOutline) {
+  auto* edit = Put<TEdit>("edit", Bounds(10, 10, 100, 21));
+  auto* ok = Put<TButton>("ok", Bounds(10, 40, 75, 25));
+  auto* other = Put<TButton>("other", Bounds(100, 40, 75, 25));
+  ok->SetCaption("Same");
+  other->SetCaption("Same");
+  ok->SetDefault(true);
+  ShowForm();
+  const auto look = [](TButton* b) { return qtwindows::WidgetOf(b)->grab().toImage(); };
+  edit->SetFocus();
+  Pump();
+  const QImage outlined = look(ok), plain = look(other);
+  EXPECT_NE(outlined, plain);
+  other->SetFocus();
+  Pump();
+  EXPECT_EQ(look(other), outlined) << "the focused button takes Enter";
+  EXPECT_EQ(look(ok), plain) << "the default button does not take Enter now";
+  ok->SetFocus();
+  Pump();
+  EXPECT_EQ(look(ok), outlined);
+  EXPECT_EQ(look(other), plain);
+}
+
+// A form that names no control to start on starts on the first of its tab order that takes the
+// focus, passing over a read-only field, so that typing at once goes there; a control named
+// before the form shows still comes first.
+TEST_F(StdCtrlsTest, AFormStartsOnTheFirstControlOfItsTabOrder) {
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named);
+    TForm f(nullptr);
+    f.SetBounds(100, 100, 300, 200);
+    auto* shown = new TEdit(&f);
+    shown->SetParent(&f);
+    shown->SetReadOnly(true);
+    auto* name = new TEdit(&f);
+    name->SetParent(&f);
+    name->SetTop(30);
+    auto* ok = new TButton(&f);
+    ok->SetParent(&f);
+    ok->SetTop(60);
+    if (named) f.SetActiveControl(ok);
+    f.Show();
+    Pump();
+    EXPECT_EQ(f.ActiveControl(), named ? static_cast<TWinControl*>(ok) : name);
+    EXPECT_TRUE(f.ActiveControl()->Focused());
+  }
+  // Typed at once, without a Tab first.
+  auto* edit = Put<TEdit>("edit", Bounds(10, 10, 100, 21));
+  ShowForm();
+  KeyPress('A', "a");
+  EXPECT_EQ(edit->Text(), "a");
 }
 
 TEST_F(StdCtrlsTest, EditTypingMaxLengthReadOnlyAndChangeEvents) {

@@ -327,9 +327,13 @@ TEST_F(WindowManagerTest, AMessageBoxIsAtLeastAsWideAsItsTitleWithTheFramesButto
 }
 
 // The default button looks the default one whether or not it has the focus (until the keyboard
-// moves the focus, which adds a dotted frame); the face of a plain button differs.
+// moves the focus, which adds a dotted frame), as long as Enter would click it; a plain button
+// that takes the focus takes Enter and the default look with it.
 TEST_F(WindowManagerTest, TheDefaultButtonKeepsItsLookWithTheFocus) {
   TForm* f = NewForm(300, 100);
+  auto* edit = new TEdit(f);
+  edit->SetParent(f);
+  edit->SetBounds(10, 50, 80, 22);
   auto* plain = new TButton(f);
   plain->SetParent(f);
   plain->SetBounds(10, 10, 80, 25);
@@ -342,12 +346,17 @@ TEST_F(WindowManagerTest, TheDefaultButtonKeepsItsLookWithTheFocus) {
   f->Show();
   ASSERT_TRUE(WaitFor([&] { return f->Active(); }));
   const auto look = [](TButton* b) { return qtwindows::WidgetOf(b)->grab().toImage(); };
-  plain->SetFocus();
-  const QImage unfocused = look(ende);
+  edit->SetFocus();
+  const QImage outlined = look(ende), without = look(plain);
+  EXPECT_NE(outlined, without);
   ende->SetFocus();
   ASSERT_TRUE(ende->Focused());
-  EXPECT_EQ(look(ende), unfocused);
-  EXPECT_NE(look(plain), unfocused);
+  EXPECT_EQ(look(ende), outlined);
+  EXPECT_EQ(look(plain), without);
+  plain->SetFocus();
+  ASSERT_TRUE(plain->Focused());
+  EXPECT_EQ(look(plain), outlined);
+  EXPECT_EQ(look(ende), without);
 }
 
 // Alt with the caption's accelerator, typed on the X server's keyboard, presses the control:

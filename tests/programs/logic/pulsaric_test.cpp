@@ -332,6 +332,42 @@ TEST_F(Pulsaric, TabMovesAFocusMarkThatShows) {
   EXPECT_NE(print_pixels(), before);
 }
 
+// "Data simulate" opens with the focus on a button that shows it takes Enter, on its first
+// opening and on the next, where the focus is still on the button last clicked.
+TEST_F(Pulsaric, DataSimulateShowsWhichButtonEnterPresses) {
+  TBufferFill* d = BufferFill;
+  const auto look = [d](TButton* b) {
+    const auto image = d->GetFormImage();
+    std::vector<TColor> all;
+    for (int y = 0; y < b->Height(); ++y)
+      for (int x = 0; x < b->Width(); ++x)
+        all.push_back(image->Canvas()->Pixels(b->Left() + x, b->Top() + y));
+    return all;
+  };
+  TForm* own = form;
+  form = d;
+  const auto check = [&](TButton* expected, TButton* other) {
+    d->Show();
+    Pump();
+    EXPECT_EQ(d->ActiveControl(), expected);
+    const std::vector<TColor> takes_enter = look(expected);
+    other->SetFocus();
+    Pump();
+    EXPECT_NE(look(expected), takes_enter) << expected->Name() << " looks the same either way";
+    expected->SetFocus();
+    Pump();
+    EXPECT_EQ(look(expected), takes_enter);
+  };
+  check(d->FileLoad, d->RandomBtn);
+  dialogs.Answer(mrCancel);  // the file dialog "save Buffer" opens
+  Click(d->SaveBtn, 10, 10);
+  d->Hide();
+  Pump();
+  check(d->SaveBtn, d->RestoreBtn);
+  d->Hide();
+  form = own;
+}
+
 TEST_F(Pulsaric, ViewSwitchAndTimeBase) {
   LogAna->TextGraphBtnClick(nullptr);
   Pump();

@@ -31,6 +31,7 @@ class FiFoTest : public FormTest {
 TEST_F(FiFoTest, TypedCharactersAppendBeforeAnInvertedCaretCell) {
   int changes = 0;
   fifo->OnChange = [&](TObject*) { ++changes; };
+  form->SetActiveControl(other);  // the form would start on the first field
   ShowForm();
   const TRect& f = fifo->FieldRect();
   const int middle = (f.Top + f.Bottom) / 2;

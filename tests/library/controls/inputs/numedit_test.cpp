@@ -308,7 +308,7 @@ TEST_F(NumEditTest, CaretInvertsItsCellOnAnyColours) {
   for (const Case& c : {Case{false, clWhite}, Case{true, clBlack}}) {
     SCOPED_TRACE(c.invert);
     edit->SetDispInvert(c.invert);
-    next->SetFocus();
+    form->SetActiveControl(next);
     ShowForm();
     const TPoint p = CellMiddle(1);  // a blank cell
     EXPECT_EQ(edit->Canvas()->Pixels(p.X, p.Y), c.field);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/forms/input.h"
 #include "tests/programs/demo/demo_fixture.h"
@@ -112,6 +113,36 @@ TEST_F(StrokeTextDlgTest, ColourJustificationMirrorAndSlantReachThePlate) {
   Pause();
   Click(f->MirrorCheck, 5, 5);
   EXPECT_FALSE(s->Mirror());
+}
+
+// An angle the field refuses keeps the focus in it, and the user sees where it is: a click into
+// the text field neither takes the focus there nor makes the text field look focused (no text
+// chosen, no caret), and what is typed next goes into the angle field.
+TEST_F(StrokeTextDlgTest, ARefusedAngleKeepsTheFocusAndTheTextFieldDoesNotLookFocused) {
+  TNumEdit* winkel = f->WinkelEdit;
+  Click(winkel, 10, 10);
+  ASSERT_TRUE(winkel->Focused());
+  const auto picture = [this](TControl* c) {
+    const Shot shot = ScreenShot(c);
+    std::vector<TColor> pixels;
+    for (int y = 0; y < c->Height(); ++y)
+      for (int x = 0; x < c->Width(); ++x) pixels.push_back(shot.Pixel(x, y));
+    return pixels;
+  };
+  const auto text_unfocused = picture(f->EditFeld);
+  Type("450");
+  const auto typed = picture(winkel);
+  Key(VK_TAB);
+  EXPECT_TRUE(winkel->Focused());
+  const auto refused = picture(winkel);
+  EXPECT_TRUE(refused == typed) << "the angle field no longer shows its entry and caret";
+  Click(f->EditFeld, 30, 10);
+  EXPECT_TRUE(winkel->Focused());
+  EXPECT_FALSE(f->EditFeld->Focused());
+  EXPECT_TRUE(picture(f->EditFeld) == text_unfocused) << "the text field looks focused";
+  EXPECT_TRUE(picture(winkel) == refused);
+  Type("x");
+  EXPECT_EQ(f->EditFeld->Text(), "ABC");
 }
 
 TEST_F(StrokeTextDlgTest, OkEndsTheDialogWithOk) {
