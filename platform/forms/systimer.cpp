@@ -1,7 +1,6 @@
 #include "platform/forms/systimer.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <QAbstractEventDispatcher>
 #include <QObject>
 #include <QTimer>
 #include <algorithm>
@@ -16,7 +15,8 @@ namespace {
 struct TimerEntry {
   std::unique_ptr<QTimer> timer;
   TTimerProc callback;
-  bool call_pending = false;
+  int running = 0;    // calls of the callback under way, nested ones included
+  bool held = false;  // a call runs from the timer's present firing, which Qt holds until it ends
 };
 
 std::unordered_map<uintptr_t, std::shared_ptr<TimerEntry>>& Timers() {
@@ -24,39 +24,56 @@ std::unordered_map<uintptr_t, std::shared_ptr<TimerEntry>>& Timers() {
   return *timers;
 }
 
-const QEvent::Type kTimerCall = QEvent::Type(QEvent::User + 0x102);
+int calls_running = 0;
 
-class TimerCallEvent : public QEvent {
- public:
-  explicit TimerCallEvent(uintptr_t Id) : QEvent(kTimerCall), FId(Id) {}
-  uintptr_t Id() const { return FId; }
+// The callback runs straight from the timer's signal: a tick that changes nothing then costs the
+// wake-up alone, not a posted event and a second pass of the loop besides.
+void Fire(uintptr_t Id) {
+  const auto it = Timers().find(Id);
+  if (it == Timers().end()) return;
+  // Alive through the call, also when the callback kills its timer.
+  const std::shared_ptr<TimerEntry> entry = it->second;
+  struct CallScope {
+    TimerEntry& e;
+    explicit CallScope(TimerEntry& E) : e(E) {
+      ++e.running;
+      e.held = true;
+      ++calls_running;
+    }
+    // Whatever ran inside this call has ended, so no firing of the timer is held any more.
+    ~CallScope() {
+      --e.running;
+      e.held = false;
+      --calls_running;
+    }
+  } scope(*entry);
+  DispatchGuarded([&entry] {
+    if (entry->callback) entry->callback();
+  });
+}
 
- private:
-  uintptr_t FId;
-};
-
-// Qt does not fire a timer again while its own handler is still running, so a callback that
-// runs a nested loop would starve. The timer therefore only posts the call; the call runs from
-// the queue, and the timer stays free to fire inside any loop the callback opens.
-class TimerCallSink : public QObject {
- public:
-  bool event(QEvent* E) override {
-    if (E->type() != kTimerCall) return QObject::event(E);
-    uintptr_t id = static_cast<TimerCallEvent*>(E)->Id();
-    auto it = Timers().find(id);
-    if (it == Timers().end()) return true;
-    std::shared_ptr<TimerEntry> entry = it->second;
-    entry->call_pending = false;
-    DispatchGuarded([&entry] {
-      if (entry->callback) entry->callback();
-    });
-    return true;
+// Qt does not fire a timer again while its own firing is being handled, so a callback that runs a
+// loop of its own (a modal form, a message box, ProcessMessages) would get no further calls in
+// it. As soon as such a loop looks for events, each held timer starts afresh under a new
+// identity, which Qt fires inside the loop; its next call comes a full interval on.
+void FreeHeldTimers() {
+  if (calls_running == 0) return;
+  for (auto& [id, entry] : Timers()) {
+    if (!entry->held || entry->timer == nullptr) continue;
+    entry->held = false;
+    entry->timer->start();
   }
-};
+}
 
-TimerCallSink& Sink() {
-  static auto* sink = new TimerCallSink;
-  return *sink;
+void WatchNestedLoops() {
+  static const bool kWatching = [] {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr) return false;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, FreeHeldTimers);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, FreeHeldTimers);
+    return true;
+  }();
+  (void)kWatching;
 }
 
 uintptr_t next_id = 1;
@@ -65,18 +82,14 @@ uintptr_t next_id = 1;
 
 uintptr_t SetTimer(unsigned Elapse, TTimerProc Callback) {
   forms_internal::EnsureQtApplication();
+  WatchNestedLoops();
   uintptr_t id = next_id++;
   auto entry = std::make_shared<TimerEntry>();
   entry->callback = std::move(Callback);
   entry->timer = std::make_unique<QTimer>();
   entry->timer->setTimerType(Qt::PreciseTimer);
   entry->timer->setInterval(int(std::min<unsigned>(Elapse, 0x7FFFFFFF)));
-  TimerEntry* raw = entry.get();
-  QObject::connect(entry->timer.get(), &QTimer::timeout, [raw, id] {
-    if (raw->call_pending) return;
-    raw->call_pending = true;
-    QCoreApplication::postEvent(&Sink(), new TimerCallEvent(id));
-  });
+  QObject::connect(entry->timer.get(), &QTimer::timeout, [id] { Fire(id); });
   entry->timer->start();
   Timers()[id] = std::move(entry);
   return id;
@@ -85,9 +98,15 @@ uintptr_t SetTimer(unsigned Elapse, TTimerProc Callback) {
 bool KillTimer(uintptr_t Id) {
   auto it = Timers().find(Id);
   if (it == Timers().end()) return false;
-  // Timer calls run from the queue, never from inside the QTimer's own signal, so it can go now;
-  // a callback killing its own timer keeps its entry alive through the dispatcher's reference.
-  it->second->timer.reset();
+  TimerEntry& entry = *it->second;
+  // Killed from its own call, the timer is still inside its signal: it stops now and goes once
+  // the loop is back.
+  if (entry.running > 0) {
+    entry.timer->stop();
+    entry.timer.release()->deleteLater();
+  } else {
+    entry.timer.reset();
+  }
   Timers().erase(it);
   return true;
 }

@@ -57,25 +57,61 @@ TEST(Application, BeepsAreCounted) {
   EXPECT_EQ(dialogs.Beeps(), (std::vector<unsigned>{0xFFFF, 0x10}));
 }
 
+// A callback that runs a loop of its own gets further calls inside it, whether that loop waits
+// for events or only looks at what is there.
 TEST(SystemTimer, KeepsFiringInsideALoopItsOwnCallbackRuns) {
-  int calls = 0;
-  int depth = 0;
-  int max_depth = 0;
-  uintptr_t id = 0;
-  id = SetTimer(1, [&] {
-    ++calls;
-    ++depth;
-    max_depth = std::max(max_depth, depth);
-    if (calls == 1) {
-      while (calls < 4) Application->HandleMessage();
-    }
-    --depth;
-  });
-  ASSERT_NE(id, 0u);
-  while (calls < 4) Application->HandleMessage();
-  EXPECT_TRUE(KillTimer(id));
-  EXPECT_FALSE(KillTimer(id));
-  EXPECT_EQ(max_depth, 2);
+  const struct {
+    const char* what;
+    void (*pass)();
+  } loops[] = {
+      {"waiting loop", [] { Application->HandleMessage(); }},
+      {"loop that never waits", [] { Application->ProcessMessages(); }},
+  };
+  for (const auto& loop : loops) {
+    SCOPED_TRACE(loop.what);
+    int calls = 0;
+    int depth = 0;
+    int max_depth = 0;
+    uintptr_t id = 0;
+    id = SetTimer(1, [&] {
+      ++calls;
+      ++depth;
+      max_depth = std::max(max_depth, depth);
+      if (calls == 1) {
+        while (calls < 4) loop.pass();
+      }
+      --depth;
+    });
+    ASSERT_NE(id, 0u);
+    while (calls < 4) Application->HandleMessage();
+    EXPECT_TRUE(KillTimer(id));
+    EXPECT_FALSE(KillTimer(id));
+    EXPECT_EQ(max_depth, 2);
+  }
+}
+
+// A timer killed from its own callback, also from a call inside a loop that callback runs, is
+// called no more; the loop goes on.
+TEST(SystemTimer, KilledFromItsOwnCallbackItIsCalledNoMore) {
+  for (const bool nested : {false, true}) {
+    SCOPED_TRACE(nested ? "killed inside a loop of its first call" : "killed in its first call");
+    int calls = 0;
+    uintptr_t id = 0;
+    id = SetTimer(1, [&] {
+      ++calls;
+      if (nested && calls == 1) {
+        while (calls < 2) Application->HandleMessage();
+        return;
+      }
+      KillTimer(id);
+    });
+    int ticks = 0;
+    const uintptr_t clock = SetTimer(1, [&] { ++ticks; });
+    while (ticks < 5) Application->HandleMessage();
+    KillTimer(clock);
+    EXPECT_EQ(calls, nested ? 2 : 1);
+    EXPECT_FALSE(KillTimer(id));
+  }
 }
 
 TEST(SystemTimer, NoCallAfterKill) {
