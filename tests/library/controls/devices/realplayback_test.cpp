@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +26,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/devices/wavewriter.h"
@@ -424,6 +426,56 @@ TEST_F(RealPlayback, ASoundThatStallsIsNotReportedAsPlayed) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
       << "status " << status << "; it wrote:\n"
       << ProbeLog();
+}
+
+// A synchronous play returns soon after the sound has ended, the first one in a process as well:
+// the program is frozen while it waits. When the sound ended is read off the recording as it
+// grows; the recorder's own delay only makes the play seem to return sooner. The bound is loose
+// for a busy machine and a sanitizer build, and far below the second and more that a wait for the
+// wrong thing takes.
+TEST_F(RealPlayback, AFirstSynchronousPlayReturnsSoonAfterTheSoundEnds) {
+  const std::vector<int16_t> tone = Tone(0.25);
+  const std::string file = WriteSound("tone.wav", tone);
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE("process " + std::to_string(run));
+    StartRecording();
+    // When the recording reached how many samples.
+    std::vector<std::pair<Clock::time_point, size_t>> growth;
+    std::atomic<bool> watching{true};
+    std::thread watch([&] {
+      while (watching) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(FRecording, ec);
+        growth.emplace_back(Clock::now(), ec ? 0 : size / 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+    const int status = PlayAndQuit({file});
+    const size_t arrived = AwaitRecorded(
+        tone.size() / 2, [&](const std::vector<int16_t>& r) { return SamplesArrived(r, tone); });
+    watching = false;
+    watch.join();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "status " << status << "; it wrote:\n"
+        << ProbeLog();
+    ASSERT_GE(arrived, tone.size() / 2) << "of " << tone.size() << " samples";
+    const std::vector<int16_t> recording = Recording();
+    size_t end = recording.size();
+    while (end > 0 && recording[end - 1] == 0) --end;
+    const auto ended =
+        std::find_if(growth.begin(), growth.end(), [&](const auto& g) { return g.second >= end; });
+    ASSERT_NE(ended, growth.end()) << "the recording never reached the sound's end";
+    // The program's log may hold the sound library's messages as well.
+    const std::string log = ProbeLog();
+    const size_t said = log.find("returned ");
+    long long returned_ns = 0;
+    ASSERT_TRUE(said != std::string::npos &&
+                std::sscanf(log.c_str() + said, "returned %lld", &returned_ns) == 1)
+        << log;
+    const Clock::time_point returned{std::chrono::nanoseconds(returned_ns)};
+    const double late = std::chrono::duration<double>(returned - ended->first).count();
+    EXPECT_LT(late, 0.5) << "seconds between the sound's end and the play's return";
+  }
 }
 
 TEST_F(RealPlayback, AProgramThatPlaysAndQuitsEndsCleanlyEveryTime) {

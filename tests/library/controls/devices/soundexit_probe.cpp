@@ -1,11 +1,14 @@
 // A program that plays one wave file to its end and quits, as a program that beeps on its way out
 // does. With --burst N BURST first, it starts the file BURST N times about 2 ms apart without
 // waiting, as a program that beeps at every key of a fast typist does, and a second later plays
-// the file. Exit code 0 when the sound played, 1 when it did not, 2 for a bad command line.
+// the file. Exit code 0 when the sound played, 1 when it did not, 2 for a bad command line. It
+// writes when the last play returned, as nanoseconds of the steady clock ("returned <ns>").
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -36,5 +39,10 @@ int main(int argc, char** argv) {
     }
     Wait(1000);
   }
-  return SndPlaySound(argv[argc - 1], SND_SYNC) ? 0 : 1;
+  const bool played = SndPlaySound(argv[argc - 1], SND_SYNC);
+  const auto returned = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("returned %lld\n",
+              static_cast<long long>(std::chrono::nanoseconds(returned).count()));
+  std::fflush(stdout);
+  return played ? 0 : 1;
 }
