@@ -1,11 +1,12 @@
 #!/bin/sh
-# Runs a command on a virtual X server of its own, with the openbox window manager if asked,
-# without the server's shared-memory extension if asked (as a server on another machine has none),
-# and at another colour depth than 24 bits if asked (remote and virtual desktops often run at 16):
-#   x_session.sh [--openbox] [--no-shm] [--depth 16|24|30] WIDTHxHEIGHT command [arguments]
+# Runs a command on a virtual X server of its own, with a window manager if asked (openbox, or
+# IceWM with its task bar), without the server's shared-memory extension if asked (as a server on
+# another machine has none), and at another colour depth than 24 bits if asked (remote and virtual
+# desktops often run at 16):
+#   x_session.sh [--openbox | --icewm] [--no-shm] [--depth 16|24|30] WIDTHxHEIGHT command [args]
 # Xvfb picks a free display itself (-displayfd), so checks started at the same moment never
-# share one, as they can with xvfb-run -a. The script waits until the server answers and, with
-# --openbox, until openbox has taken the screen and worked out its free area; then it runs the
+# share one, as they can with xvfb-run -a. The script waits until the server answers and, with a
+# window manager, until it has taken the screen and worked out its free area; then it runs the
 # command with DISPLAY set and ends the server again. The exit code is the command's, 1 when the
 # server or the window manager did not come up: either ended, or it still was not there after a
 # minute (a bound for a hang only: a machine loaded with sanitizer runs can take seconds).
@@ -13,13 +14,13 @@
 # a client that is still connecting then, so a window manager that connected while the readiness
 # probe (xprop) was leaving failed with "Failed to open the display".
 set -u
-usage="usage: x_session.sh [--openbox] [--no-shm] [--depth 16|24|30] WIDTHxHEIGHT command [arguments]"
+usage="usage: x_session.sh [--openbox | --icewm] [--no-shm] [--depth 16|24|30] WIDTHxHEIGHT command [arguments]"
 wm_wanted=
 extensions=
 depth=24
 while :; do
   case "${1:-}" in
-    --openbox) wm_wanted=1 ;;
+    --openbox | --icewm) wm_wanted=${1#--} ;;
     --no-shm) extensions="-extension MIT-SHM" ;;
     --depth)
       case "${2:-}" in
@@ -77,13 +78,19 @@ await "Xvfb did not start" grep -qs . "$work/display"
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 if [ -n "$wm_wanted" ]; then
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  if [ "$wm_wanted" = openbox ]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  else
+    # Its default settings, none of the user's: the task bar along the bottom.
+    mkdir "$work/icewm"
+    ICEWM_PRIVCFG=$work/icewm icewm >"$work/icewm.log" 2>&1 &
+  fi
   wm=$!
   wm_ready() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
       xprop -root _NET_WORKAREA 2>/dev/null | grep -q =
   }
-  await "openbox did not take the screen of $DISPLAY" wm_ready
+  await "$wm_wanted did not take the screen of $DISPLAY" wm_ready
 fi
 "$@"
 exit $?

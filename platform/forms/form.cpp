@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/base/strings.h"
@@ -55,6 +56,27 @@ TCustomForm* active_form = nullptr;
 
 constexpr uint32_t CM_RELEASE = CM_BASE + 33;
 
+// Tells the form when the window manager has put its window on the screen (the window's first
+// expose after it was shown), where the form's frame is known.
+class MapWatcher : public QObject {
+ public:
+  MapWatcher(QWindow* Window, TCustomForm* Form) : QObject(Window), FForm(Form) {
+    Window->installEventFilter(this);
+  }
+  static void Watch(QWindow* Window, TCustomForm* Form) {
+    for (QObject* child : Window->children()) {
+      if (dynamic_cast<MapWatcher*>(child) != nullptr) return;
+    }
+    new MapWatcher(Window, Form);
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* E) override;
+
+ private:
+  TCustomForm* FForm;
+};
+
 }  // namespace
 
 struct FormAccess {
@@ -62,7 +84,19 @@ struct FormAccess {
   static void FocusArrived(TCustomForm* F, TWinControl* C) { F->FocusArrived(C); }
   static void Follow(TCustomForm* F) { F->FollowWindow(); }
   static void StateChanged(TCustomForm* F) { F->WindowStateChanged(); }
+  static void Mapped(TCustomForm* F) { F->WindowMapped(); }
 };
+
+bool MapWatcher::eventFilter(QObject* Watched, QEvent* E) {
+  if (E->type() == QEvent::Expose && static_cast<QWindow*>(Watched)->isExposed()) {
+    // After the expose, which Qt is still handling.
+    TCustomForm* form = FForm;
+    QMetaObject::invokeMethod(
+        this, [form] { DispatchGuarded([form] { FormAccess::Mapped(form); }); },
+        Qt::QueuedConnection);
+  }
+  return false;
+}
 
 bool IsAccel(unsigned Char, const std::string& Caption) {
   for (size_t i = 0; i + 1 < Caption.size(); ++i) {
@@ -212,12 +246,7 @@ void TCustomForm::ApplyWindowFlags() {
     w->setMinimumSize(FMinClientSize.X, FMinClientSize.Y);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
-  if (shown) {
-    if (FWindowState == wsNormal)
-      w->show();
-    else
-      ApplyWindowState();
-  }
+  if (shown) ShowWindow();
 }
 
 void TCustomForm::SetMinClientSize(int Width, int Height) {
@@ -315,11 +344,7 @@ void TCustomForm::VisibleChanged() {
     w = Widget();
     ApplyWindowFlags();
     PlaceWindow();
-    if (FWindowState == wsNormal) {
-      w->show();
-    } else {
-      ApplyWindowState();
-    }
+    ShowWindow();
     w->raise();
     w->activateWindow();
     FocusOnShow();
@@ -329,6 +354,35 @@ void TCustomForm::VisibleChanged() {
     w->hide();
     DoHide();
   }
+}
+
+void TCustomForm::ShowWindow() {
+  QWidget* w = Widget();
+  const bool managed = forms_internal::WindowManagerRunning();
+  if (managed && FWindowState == wsMaximized) {
+    // Shown at its normal bounds and maximised once the window manager has it: one that takes a
+    // window maximised from the start (IceWM) has no normal size to restore it to. A window that
+    // was maximised before is normal again while it is hidden.
+    if ((w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0) {
+      const TRect normal = FNormalBounds;
+      w->setWindowState(Qt::WindowNoState);
+      if (!IsRectEmpty(normal)) SetBounds(normal.Left, normal.Top, normal.Width(), normal.Height());
+    }
+    w->show();
+  } else if (FWindowState == wsNormal) {
+    w->show();
+  } else {
+    ApplyWindowState();
+  }
+  if (!managed) return;
+  FMapPending = true;
+  MapWatcher::Watch(w->windowHandle(), this);
+}
+
+void TCustomForm::WindowMapped() {
+  if (!FMapPending) return;
+  FMapPending = false;
+  if (FWindowState == wsMaximized) ApplyWindowState();
 }
 
 void TCustomForm::PlaceWindow() {

@@ -127,6 +127,8 @@ class TCustomForm : public TWinControl {
   bool SelectNextRadioButton(bool GoForward);
   void CloseModal();
   void PlaceWindow();
+  void ShowWindow();
+  void WindowMapped();
   void ApplyWindowFlags();
   void ApplyWindowState();
   void WindowActivated();
@@ -152,6 +154,8 @@ class TCustomForm : public TWinControl {
   bool FFocusByKeyboard = false;  // the focus moves by Tab or an arrow key
   bool FCreated = false;
   bool FPlaced = false;
+  // Shown, and not yet put on the screen by the window manager.
+  bool FMapPending = false;
   // While the form takes its bounds from what the window system did to its window, they are not
   // handed back to the window (that would undo a maximise).
   bool FFollowingWindow = false;

@@ -1,8 +1,8 @@
-// Forms on a real X server with a window manager (openbox): maximising and restoring, the
-// frame hints of each border style, dialogs over a form that stays on top, a message box as wide
-// as its title, the default button's look, and Alt with a caption's accelerator pressed on the
-// real keyboard (xdotool), and the pointer's place whoever moves it. Run through
-// tests/x_session.sh --openbox.
+// Forms on a real X server with a window manager (openbox): maximising and restoring, the frame
+// hints of each border style, a minimised modal form, dialogs over a form that stays on top, a
+// message box as wide as its title, the default button's look, Alt with a caption's accelerator
+// pressed on the real keyboard (xdotool), and the pointer's place whoever moves it. Run through
+// tests/x_session.sh --openbox; the maximising and restoring ones also under IceWM (--icewm).
 
 #include <gtest/gtest.h>
 
@@ -82,10 +82,11 @@ class WindowManagerTest : public ::testing::Test {
            std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
            "x" + std::to_string(r.height());
   }
-  // Maximised: the window with its frame fills the free area of the screen and stays inside.
+  // Maximised: the window with its frame fills the free area of the screen, its client area
+  // inside it (IceWM puts the frame's outer borders beyond the screen's edges).
   static bool FillsTheScreen(const TCustomForm* f) {
     const QRect frame = Frame(f);
-    return XMaximised(XWindowOf(f)) && Area().contains(frame) &&
+    return XMaximised(XWindowOf(f)) && Area().contains(Client(f)) &&
            frame.width() >= Area().width() - 2 && frame.height() >= Area().height() - 2 &&
            f->Width() == Client(f).width() && f->Height() == Client(f).height();
   }
