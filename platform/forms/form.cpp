@@ -85,7 +85,38 @@ struct FormAccess {
   static void Follow(TCustomForm* F) { F->FollowWindow(); }
   static void StateChanged(TCustomForm* F) { F->WindowStateChanged(); }
   static void Mapped(TCustomForm* F) { F->WindowMapped(); }
+  static QWidget* WidgetOf(const TCustomForm* F) { return F->Widget(); }
 };
+
+namespace {
+
+// Moves the window into the screen's free area, frame and all, so that its title bar's buttons
+// and its edges can be reached, and makes a sizeable one no larger.
+void FitFreeArea(TCustomForm* Form) {
+  QWidget* w = FormAccess::WidgetOf(Form);
+  QScreen* screen = w->screen();
+  if (screen == nullptr || (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0)
+    return;
+  const QRect area = screen->availableGeometry();
+  const QMargins frame = w->windowHandle()->frameMargins();
+  const int frame_width = frame.left() + frame.right(), frame_height = frame.top() + frame.bottom();
+  int width = Form->Width(), height = Form->Height();
+  // Only a window the user can size is made smaller: a fixed one would lose what lies at its
+  // edges, and is put where its title bar shows instead.
+  if (Form->BorderStyle() == bsSizeable || Form->BorderStyle() == bsSizeToolWin) {
+    width = std::max(std::min(width, area.width() - frame_width), Form->MinClientSize().X);
+    height = std::max(std::min(height, area.height() - frame_height), Form->MinClientSize().Y);
+  }
+  const int left =
+      std::max(std::min(Form->Left(), area.right() + 1 - width - frame_width), int(area.left()));
+  const int top =
+      std::max(std::min(Form->Top(), area.bottom() + 1 - height - frame_height), int(area.top()));
+  if (left != Form->Left() || top != Form->Top() || width != Form->Width() ||
+      height != Form->Height())
+    Form->SetBounds(left, top, width, height);
+}
+
+}  // namespace
 
 bool MapWatcher::eventFilter(QObject* Watched, QEvent* E) {
   if (E->type() == QEvent::Expose && static_cast<QWindow*>(Watched)->isExposed()) {
@@ -382,6 +413,8 @@ void TCustomForm::ShowWindow() {
 void TCustomForm::WindowMapped() {
   if (!FMapPending) return;
   FMapPending = false;
+  // Also the bounds a maximised window is restored to.
+  FitFreeArea(this);
   if (FWindowState == wsMaximized) ApplyWindowState();
 }
 

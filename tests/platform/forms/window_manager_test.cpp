@@ -1,8 +1,9 @@
-// Forms on a real X server with a window manager (openbox): maximising and restoring, the frame
-// hints of each border style, a minimised modal form, dialogs over a form that stays on top, a
-// message box as wide as its title, the default button's look, Alt with a caption's accelerator
-// pressed on the real keyboard (xdotool), and the pointer's place whoever moves it. Run through
-// tests/x_session.sh --openbox; the maximising and restoring ones also under IceWM (--icewm).
+// Forms on a real X server with a window manager (openbox): maximising and restoring, windows
+// larger than the screen, the frame hints of each border style, a minimised modal form, dialogs
+// over a form that stays on top, a message box as wide as its title, the default button's look,
+// Alt with a caption's accelerator pressed on the real keyboard (xdotool), and the pointer's
+// place whoever moves it. Run through tests/x_session.sh --openbox; the maximising and restoring
+// ones also under IceWM (--icewm).
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,31 @@ TEST_F(WindowManagerTest, FormFollowsTheWindowManagersMaximiseAndRestore) {
   XAskToMaximise(XWindowOf(f), false);
   ASSERT_TRUE(WaitFor([&] { return AtCentre(f, 300, 200); })) << Where(f);
   EXPECT_EQ(f->WindowState(), wsNormal);
+}
+
+// A window designed larger than the screen fits the free area of the screen when it shows and
+// when it is restored from maximised, frame and all, so that its title bar's buttons and its
+// edges can be reached; a sizeable one is made smaller, down to its least client size.
+TEST_F(WindowManagerTest, AWindowLargerThanTheScreenFitsTheFreeArea) {
+  const auto fits = [](const TCustomForm* f) {
+    return !XMaximised(XWindowOf(f)) && Area().contains(Frame(f)) &&
+           f->Width() == Client(f).width() && f->Height() == Client(f).height();
+  };
+  for (const TWindowState state : {wsNormal, wsMaximized}) {
+    SCOPED_TRACE(state == wsNormal ? "shown normal" : "shown maximised, then restored");
+    TForm* f = NewForm(Area().width() + 200, Area().height() + 150);
+    f->SetPosition(poDesigned);
+    f->SetMinClientSize(300, 200);
+    f->SetWindowState(state);
+    f->Show();
+    if (state == wsMaximized) {
+      ASSERT_TRUE(WaitFor([&] { return FillsTheScreen(f); })) << Where(f);
+      XAskToMaximise(XWindowOf(f), false);
+    }
+    EXPECT_TRUE(WaitFor([&] { return fits(f); })) << Where(f);
+    EXPECT_GE(f->Width(), 300);
+    f->Hide();
+  }
 }
 
 // The Motif hints: which functions the window offers and which parts its frame has.
