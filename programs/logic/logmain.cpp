@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/foundation/frame.h"
 #include "platform/base/paths.h"
 #include "platform/forms/dialoghook.h"
 #include "platform/forms/stdctrls/printers.h"
@@ -199,4 +200,14 @@ void TLogAna::PrintBtnClick(TObject*) {
   MessageBeep(0xFFFF);
   Display->ReleasePrint();
   ReportNewPrintFile();
+}
+
+void CreateLogicForms() {
+  // Framed buttons report a toggle's click at the press; chosen before any form exists.
+  FrameClickRule = TFrameClickRule::ClickAtToggle;
+  Application->SetTitle(kLogicCaption);
+  Application->CreateForm(LogAna);
+  Setup = new TSetup(Application, LogAna->Display);
+  Application->CreateForm(Loginfo::AboutBox);
+  BufferFill = new TBufferFill(Application, LogAna->Display);
 }

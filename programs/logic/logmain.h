@@ -48,3 +48,7 @@ class TLogAna : public TForm {
 };
 
 extern TLogAna* LogAna;
+
+// The program's forms, made as the program starts (the unit's start-up already run): the main
+// form, the set-up, the about box and the buffer fill, with the program's click rule and title.
+void CreateLogicForms();

@@ -96,12 +96,7 @@ int main(int argc, char** argv) {
   Application->Initialize();
   if (!OnXServer()) return 2;
   InitOrvaneUnit();
-  FrameClickRule = TFrameClickRule::ClickAtToggle;
-  Application->SetTitle(kLogicCaption);
-  Application->CreateForm(LogAna);
-  Setup = new TSetup(Application, LogAna->Display);
-  Application->CreateForm(Loginfo::AboutBox);
-  BufferFill = new TBufferFill(Application, LogAna->Display);
+  CreateLogicForms();
   const std::string shot_file = argc > 1 ? argv[1] : "";
 
   QImage shot;

@@ -105,12 +105,7 @@ int main() {
   Application->Initialize();
   if (!OnXServer()) return 2;
   InitOrvaneUnit();
-  FrameClickRule = TFrameClickRule::ClickAtToggle;
-  Application->SetTitle(kLogicCaption);
-  Application->CreateForm(LogAna);
-  Setup = new TSetup(Application, LogAna->Display);
-  Application->CreateForm(Loginfo::AboutBox);
-  BufferFill = new TBufferFill(Application, LogAna->Display);
+  CreateLogicForms();
   TLogic* d = LogAna->Display;
 
   // What the screen showed last, and how it differed from the image then.
