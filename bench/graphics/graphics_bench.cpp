@@ -115,40 +115,98 @@ void Interleaved(benchmark::State& state, const std::function<void()>& ours,
   }
 }
 
-// The pixels in which both ways of drawing differ, each drawn once on a white surface.
-int DifferingPixels(Ours& o, Painter& q, const std::function<void()>& ours,
-                    const std::function<void()>& qt) {
+// How the two sides' drawings of one figure compare, each drawn once on a white surface.
+struct PixelComparison {
+  // Pixels in which they differ.
+  int differ = 0;
+  // Differing pixels where either side's colour is nowhere on the other side within one pixel
+  // (the eight around it and itself): those no rounding of an edge explains.
+  int far = 0;
+  // Pixels each side drew (not white).
+  int ours = 0, qt = 0;
+};
+
+PixelComparison ComparePixels(Ours& o, Painter& q, const std::function<void()>& ours,
+                              const std::function<void()>& qt) {
   for (int y = 0; y < kH; ++y) std::fill_n(o.bmp.ScanLine(y), kW, 0xFFFFFFFFu);
   q.image.fill(Qt::white);
   ours();
   qt();
-  int differing = 0;
+  const auto mine = [&](int x, int y) { return o.bmp.ScanLine(y)[x]; };
+  const auto theirs = [&](int x, int y) {
+    return reinterpret_cast<const uint32_t*>(q.image.constScanLine(y))[x];
+  };
+  // True when `side` has `colour` at (x, y) or at a pixel next to it.
+  const auto near = [](const auto& side, int x, int y, uint32_t colour) {
+    for (int v = std::max(0, y - 1); v <= std::min(kH - 1, y + 1); ++v) {
+      for (int u = std::max(0, x - 1); u <= std::min(kW - 1, x + 1); ++u) {
+        if (side(u, v) == colour) return true;
+      }
+    }
+    return false;
+  };
+  PixelComparison c;
   for (int y = 0; y < kH; ++y) {
-    const uint32_t* const mine = o.bmp.ScanLine(y);
-    const auto* const theirs = reinterpret_cast<const uint32_t*>(q.image.constScanLine(y));
-    for (int x = 0; x < kW; ++x) differing += mine[x] != theirs[x];
+    for (int x = 0; x < kW; ++x) {
+      const uint32_t a = mine(x, y), b = theirs(x, y);
+      c.ours += a != 0xFFFFFFFFu;
+      c.qt += b != 0xFFFFFFFFu;
+      if (a == b) continue;
+      ++c.differ;
+      c.far += !near(theirs, x, y, a) || !near(mine, x, y, b);
+    }
   }
-  return differing;
+  return c;
 }
 
-// Ours against Qt as Interleaved does, with the pixels in which they differ (differ_px).
+// Ours against Qt as Interleaved does, with how their pixels compare: differ_px and far_px as in
+// PixelComparison, and px_x_qt the pixels ours drew for each one Qt drew.
 void Compared(benchmark::State& state, Ours& o, Painter& q, const std::function<void()>& ours,
               const std::function<void()>& qt, const std::function<void()>& floor = {},
               const char* floorRatio = nullptr) {
-  state.counters["differ_px"] = DifferingPixels(o, q, ours, qt);
+  const PixelComparison c = ComparePixels(o, q, ours, qt);
+  state.counters["differ_px"] = c.differ;
+  state.counters["far_px"] = c.far;
+  state.counters["px_x_qt"] = c.qt > 0 ? double(c.ours) / c.qt : 1;
   Interleaved(state, ours, qt, "x_qt", floor, floorRatio);
 }
 
+// Both sides are given the same figure. Our canvas names pixels and draws by the Windows rules
+// its callers assume; Qt names the corners between pixels, pixel (x, y) being the square from
+// (x, y) to (x + 1, y + 1) with its centre at (x + 0.5, y + 0.5). So Qt draws, in its terms:
+// - a pen of odd width, and the thin pen of width 1, along the centres of the pixels named
+//   (+0.5); one of even width along their upper left corners, as given;
+// - an ellipse's outline through the centres of the edge pixels of its box [L, R) x [T, B), i.e.
+//   the rectangle from (L + 0.5, T + 0.5), R - L - 1 wide and B - T - 1 high;
+// - a sweep's ends at the angles of our rays, from the box's centre to the centres of the
+//   pixels given, as Qt takes angles (whole sixteenths of a degree);
+// - without a pen, a shape one pixel smaller at the right and the bottom.
+// What still differs is how the two rasterisers round the same figure, as each benchmark says;
+// far_px checks by the pictures that every such pixel lies within one pixel of the other side's.
+constexpr double kCentre = 0.5;
+
+// The pointer of a meter: a slim triangle with an outline. Its outline runs through the centres of
+// the corner pixels on both sides. Qt's thin lines take the pixel left of a slanted edge about
+// half a row before ours do (ours is the pixel nearest to the line in its row) and leave out the
+// apex, and our interior, which has its corners at the corner points, shows beside the left
+// outline in the rows where the edge crosses a pixel centre.
 void BM_Polygon(benchmark::State& state) {
   App();
   Ours o;
   Painter q;
   const TPoint pointer[] = {{150, 20}, {160, 150}, {140, 150}};
-  const QPolygon poly({QPoint(150, 20), QPoint(160, 150), QPoint(140, 150)});
+  const QPolygonF poly = QPolygonF({QPointF(150, 20), QPointF(160, 150), QPointF(140, 150)})
+                             .translated(kCentre, kCentre);
   Compared(
       state, o, q, [&] { o.c->Polygon(pointer); }, [&] { q.p.drawPolygon(poly); });
 }
 
+// The LED's circle, in Qt's terms for the same pixels: a whole rectangle whose outline it draws
+// to the right of and below its edges, which takes Qt's fast way for circles (the same circle
+// given at the pixel centres, as a QRectF, costs Qt six times as much and would flatter ours).
+// Ours fills the ring between two ellipses a pixel apart, which takes two pixels in a row where
+// the outline runs diagonally; Qt's thin curve takes one, and a pixel more at each end of its top
+// and bottom rows.
 void BM_Ellipse(benchmark::State& state) {
   App();
   Ours o;
@@ -158,20 +216,27 @@ void BM_Ellipse(benchmark::State& state) {
       [&] { q.p.drawEllipse(100, 50, 59, 59); });
 }
 
+// A line at several pen widths. Width 1: ours leaves out the end pixel; Qt's flat cap leaves out
+// the pixel at one end too, but that of the upper left end, and where the line passes exactly
+// between two pixels (every twelfth column here) ours takes the lower one and Qt the upper.
+// Wider pens: round caps; Qt's caps are polygons, which miss a pixel of ours at each end for some
+// widths.
 void BM_Line(benchmark::State& state) {
   App();
   Ours o;
   Painter q;
   const int width = static_cast<int>(state.range(0));
   o.c->Pen()->SetWidth(width);
-  q.p.setPen(QPen(QColor(0, 0, 0), width, Qt::SolidLine, Qt::RoundCap));
+  q.p.setPen(QPen(QColor(0, 0, 0), width, Qt::SolidLine, width == 1 ? Qt::FlatCap : Qt::RoundCap));
+  const double shift = width % 2 != 0 ? kCentre : 0;
+  const QLineF line = QLineF(10, 10, 250, 150).translated(shift, shift);
   Compared(
       state, o, q,
       [&] {
         o.c->MoveTo(10, 10);
         o.c->LineTo(250, 150);
       },
-      [&] { q.p.drawLine(10, 10, 250, 150); });
+      [&] { q.p.drawLine(line); });
 }
 
 void BM_Text(benchmark::State& state) {
@@ -324,9 +389,21 @@ TPoint OnDial(double degrees) {
           static_cast<int>(std::lround(cy - 200 * std::sin(a)))};
 }
 
+// The angle of our ray from the dial's centre to the centre of pixel p, in sixteenths of a degree.
+int RayAngle16(TPoint P) {
+  const QPointF centre = QRectF(kDial).center();
+  const double degrees = std::atan2(centre.y() - (P.Y + kCentre), (P.X + kCentre) - centre.x()) *
+                         180 / std::numbers::pi;
+  return static_cast<int>(std::lround(degrees * 16));
+}
+
 enum class SweepKind { Pie, Chord, Arc };
 
-// 60 to 120 degrees. Pies as the meters draw them: no pen; arcs with a pen of 2.
+// 60 to 120 degrees. Pies as the meters draw them: no pen; arcs with a pen of 2, whose ends are
+// cut along the rays (Qt's flat caps). The rim of so large a circle is nearly level at the top,
+// where the slightest difference in its curve moves the ends of a row by a pixel: Qt follows the
+// curve as line segments inside it, and the rows at the top of its pie end a pixel short of ours
+// on either side; near the rays the two round the edges' pixels differently.
 void BM_Sweep(benchmark::State& state) {
   const auto kind = static_cast<SweepKind>(state.range(0));
   App();
@@ -338,10 +415,15 @@ void BM_Sweep(benchmark::State& state) {
   }
   if (kind == SweepKind::Arc) {
     o.c->Pen()->SetWidth(2);
-    q.p.setPen(QPen(QColor(0, 0, 0), 2));
+    q.p.setPen(QPen(QColor(0, 0, 0), 2, Qt::SolidLine, Qt::FlatCap));
   }
   const TPoint a = OnDial(60), b = OnDial(120);
   const int l = kDial.left(), t = kDial.top(), r = kDial.right() + 1, btm = kDial.bottom() + 1;
+  const int from = RayAngle16(a), span = RayAngle16(b) - from;
+  // With a pen, the curve through the centres of the box's edge pixels; without one, the box one
+  // pixel smaller at the right and the bottom.
+  const QRectF outline = QRectF(kDial).adjusted(kCentre, kCentre, -kCentre, -kCentre);
+  const QRectF filled = QRectF(kDial).adjusted(0, 0, -1, -1);
   Compared(
       state, o, q,
       [&] {
@@ -360,13 +442,13 @@ void BM_Sweep(benchmark::State& state) {
       [&] {
         switch (kind) {
           case SweepKind::Pie:
-            q.p.drawPie(kDial, 60 * 16, 60 * 16);
+            q.p.drawPie(filled, from, span);
             break;
           case SweepKind::Chord:
-            q.p.drawChord(kDial, 60 * 16, 60 * 16);
+            q.p.drawChord(outline, from, span);
             break;
           case SweepKind::Arc:
-            q.p.drawArc(kDial, 60 * 16, 60 * 16);
+            q.p.drawArc(outline, from, span);
             break;
         }
       });
