@@ -4,7 +4,9 @@ they report: each counter named x_<baseline> (or <what>_x_<baseline>) is a measu
 baseline timed in the same run. Counters named p<N>_ms and worst_ms (or <what>_p<N>_ms) are
 percentiles of single calls (the median, p50, and the tail) and the worst call, in milliseconds,
 for measures whose tail matters as much as their mean. A counter differ_px, beside a ratio of two
-drawings, is the number of pixels in which they differ.
+drawings, is the number of pixels in which they differ; far_px those of them that no rounding of an
+edge explains (the other side has no pixel of that colour within one pixel), and px_x_qt the pixels
+ours drew for each one Qt drew.
 Programs named bench_*_x measure through a real X server: they run on a virtual one of their own
 (tests/x_session.sh), once as it comes and once without its shared-memory extension (as a server
 on another machine; their rows say "no-shm"), and are left out, with a note, where Xvfb is not
@@ -24,9 +26,13 @@ from pathlib import Path
 # goal are shown for information.
 GOALS = {
     # Our rasteriser against Qt's painter on the same shapes, and the pixels in which their
-    # drawings differ (none, or the ratio compares different work).
+    # drawings differ (none, or the ratio compares different work). Where the two round the same
+    # figure's edges differently (see BENCH_GOALS), every differing pixel must lie within one pixel
+    # of the other side's (far_px), and ours must draw as many pixels as Qt's within 2 %.
     "x_qt": 0.8,
     "differ_px": 0,
+    "far_px": 0,
+    "px_x_qt": (0.98, 1.02),
     "above_floor_x_memcpy": 4.0,
     # The logic display's full redraw and its scroll step offscreen against the time a user may
     # wait.
@@ -44,6 +50,12 @@ GOALS = {
     "x_qwtdial_ray": 0.5,
 }
 BENCH_GOALS = {
+    # Slanted edges, circles and line caps, which our rasteriser and Qt's round differently:
+    # judged by far_px and px_x_qt instead (bench/graphics/graphics_bench.cpp says how they differ).
+    ("BM_Polygon", "differ_px"): None,
+    ("BM_Ellipse", "differ_px"): None,
+    ("BM_Line", "differ_px"): None,
+    ("BM_Sweep", "differ_px"): None,
     # A bitmap copy has to write its rows: it is judged against writing them alone.
     ("BM_BitmapCopy", "x_qt"): None,
     ("BM_BitmapCopy", "x_write_rows"): 1.1,
@@ -58,7 +70,7 @@ BENCH_GOALS = {
 RATIO = re.compile(r"^(\w+_)?x_\w+$")
 PERCENTILE = re.compile(r"^(\w+_)?(p\d+|worst)_ms$")
 # Counts printed beside the ratios they qualify.
-COUNTS = {"differ_px"}
+COUNTS = {"differ_px", "far_px"}
 
 
 def goal_for(name, counter):
@@ -138,7 +150,13 @@ def main():
     program_width = max([len(r[0]) for r in rows] + [16])
     print(f"{'program':<{program_width}} {'measure':<{width}} {'figure':>8}  goal")
     for program, name, counter, value, goal in rows:
-        mark = "" if goal is None else f"<= {goal:g}" + ("" if value <= goal else "  MISSED")
+        if goal is None:
+            mark = ""
+        elif isinstance(goal, tuple):
+            low, high = goal
+            mark = f"{low:g} to {high:g}" + ("" if low <= value <= high else "  MISSED")
+        else:
+            mark = f"<= {goal:g}" + ("" if value <= goal else "  MISSED")
         print(f"{program:<{program_width}} {name + ' ' + counter:<{width}} {value:>8.3g}  {mark}")
     for name in skipped:
         print(f"{name}: left out, it needs Xvfb", file=sys.stderr)
