@@ -1,5 +1,7 @@
+#include <QBasicTimer>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimerEvent>
 #include <algorithm>
 
 #include "platform/forms/application.h"
@@ -46,6 +48,39 @@ PaintPassSink& PaintSink() {
     forms_internal::EnsureQtApplication();
     forms_internal::AddPendingCounter([] { return int(PendingPaints().size()); });
     return new PaintPassSink;
+  }();
+  return *sink;
+}
+
+// Windowed controls whose image changed outside Paint; one pass of the event loop hands them all
+// to their windows.
+std::vector<TWinControl*>& PendingChanges() {
+  static auto* pending = new std::vector<TWinControl*>;
+  return *pending;
+}
+
+// The pass is a timer due at once rather than a posted event: posting wakes the event loop
+// through the system each time, and a timer started from within the loop's own thread needs no
+// wake. Each window then paints and shows its changed controls at once, instead of posting
+// itself a request to do so (a second wake and pass).
+class ChangesSink : public QObject {
+ public:
+  void Queue() {
+    if (!FTimer.isActive()) FTimer.start(0, this);
+  }
+
+ protected:
+  void timerEvent(QTimerEvent* E) override;
+
+ private:
+  QBasicTimer FTimer;
+};
+
+ChangesSink& ChangesPass() {
+  static ChangesSink* sink = [] {
+    forms_internal::EnsureQtApplication();
+    forms_internal::AddPendingCounter([] { return int(PendingChanges().size()); });
+    return new ChangesSink;
   }();
   return *sink;
 }
@@ -247,9 +282,10 @@ void TWinControl::DestroyHandle() {
   QWidget* w = FWindow->Widget;
   FWindow->Widget = nullptr;
   FWindow->Hovered = nullptr;
-  // A change waiting for the window goes with it (its posted call is dropped with the widget).
+  // A change waiting for the window goes with it.
+  if (FWindow->ChangedQueued) std::erase(PendingChanges(), this);
   FWindow->Changed.Clear();
-  FWindow->ChangedPosted = false;
+  FWindow->ChangedQueued = false;
   FWindow->Direct = false;
   DropScrollBars();
   if (auto* own = dynamic_cast<forms_internal::ControlWidget*>(w)) own->Detach();
@@ -599,21 +635,10 @@ void NoteChanged(TWinControl* Control, const TRect& Area) {
   // Qt paints a region of several rectangles slower than the box round them: apart only where
   // the pixels go to the server directly.
   window.Changed.Add(Area, window.Direct ? 4 : 1);
-  if (window.ChangedPosted) return;
-  window.ChangedPosted = true;
-  QWidget* widget = window.Widget;
-  // Queued on the widget: it is dropped when the widget goes first.
-  QMetaObject::invokeMethod(
-      widget,
-      [Control, widget] {
-        auto& w = WinControlAccess::Of(Control);
-        if (w.Widget != widget) return;
-        const auto areas = w.Changed;
-        w.Changed.Clear();
-        w.ChangedPosted = false;
-        for (const TRect& r : areas) ShowPixels(Control, r);
-      },
-      Qt::QueuedConnection);
+  if (window.ChangedQueued) return;
+  window.ChangedQueued = true;
+  PendingChanges().push_back(Control);
+  ChangesPass().Queue();
 }
 
 void ShowPixels(TWinControl* Control, const TRect& Area) {
@@ -643,6 +668,58 @@ bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy) {
 }
 
 }  // namespace forms_internal
+
+namespace {
+
+// Hands the changed pixels noted for Controls to their windows and shows them.
+void ShowChanges(const std::vector<TWinControl*>& Controls) {
+  // Per window, the area shown last; the ones before it are only marked, and its repaint paints
+  // and shows them all together.
+  std::vector<std::pair<QWidget*, QRect>> last;
+  for (TWinControl* control : Controls) {
+    auto& w = WinControlAccess::Of(control);
+    const auto areas = w.Changed;
+    w.Changed.Clear();
+    w.ChangedQueued = false;
+    QWidget* widget = w.Widget;
+    if (widget == nullptr) continue;
+    if (w.Direct) {
+      for (const TRect& r : areas) forms_internal::ShowPixels(control, r);
+      continue;
+    }
+    for (const TRect& r : areas) {
+      if (IsRectEmpty(r)) continue;
+      const QRect area = forms_internal::InWidget(control, r);
+      QWidget* window = widget->window();
+      auto it = std::find_if(last.begin(), last.end(),
+                             [window](const auto& e) { return e.first->window() == window; });
+      if (it == last.end()) {
+        last.emplace_back(widget, area);
+      } else {
+        it->first->update(it->second);
+        *it = {widget, area};
+      }
+    }
+  }
+  for (const auto& [widget, area] : last) {
+    // Within a paint of the window (a loop run from a paint event) it waits for the next one.
+    if (widget->window()->testAttribute(Qt::WA_WState_InPaintEvent) ||
+        widget->testAttribute(Qt::WA_WState_InPaintEvent))
+      widget->update(area);
+    else
+      widget->repaint(area);
+  }
+}
+
+void ChangesSink::timerEvent(QTimerEvent* E) {
+  if (E->timerId() != FTimer.timerId()) return QObject::timerEvent(E);
+  FTimer.stop();
+  std::vector<TWinControl*> batch;
+  batch.swap(PendingChanges());
+  ShowChanges(batch);
+}
+
+}  // namespace
 
 // --- TCustomControl ---
 

@@ -37,7 +37,7 @@ struct TWinControl::Window {
     std::array<TRect, 4> Rects{};
     size_t Count = 0;
   } Changed;
-  bool ChangedPosted = false;
+  bool ChangedQueued = false;
   // The widget shows the image directly (ControlWidget::MakeDirect): changes far apart (a strip at
   // one edge, a line at the other) are kept apart there, so that not all between them is put.
   bool Direct = false;

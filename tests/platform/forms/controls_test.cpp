@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QImage>
+#include <QWidget>
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "platform/forms/systimer.h"
 #include "platform/forms/testing/formtest.h"
+#include "platform/forms/testing/qtwindows.h"
 
 namespace {
 
@@ -142,6 +146,45 @@ TEST_F(ControlsTest, CanvasDrawingOutsidePaintIsOnTheScreenAtOnce) {
   EXPECT_EQ(p->Canvas()->Pixels(2, 2), clBlue);
   EXPECT_EQ(ScreenPixel(p, 2, 2), clBlue);
   EXPECT_EQ(ScreenPixel(p, 6, 6), clRed);
+}
+
+// The pixel at client point (x, y) of a control as its window holds it to show (the window's
+// backing store), as $00BBGGRR; clNone where there is none.
+TColor WindowPixel(TWinControl* Control, int X, int Y) {
+  QWidget* widget = qtwindows::WidgetOf(Control);
+  QBackingStore* store = widget != nullptr ? widget->backingStore() : nullptr;
+  auto* image = store != nullptr ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+  if (image == nullptr) return clNone;
+  const QPoint at = widget->mapTo(widget->window(), QPoint(X, Y));
+  const QRgb c = image->pixel(at);
+  return TColor(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16);
+}
+
+// What several controls draw outside Paint in one pass reaches their windows by the next pass of
+// the event loop, in one window and in two; a control freed before then is left out.
+TEST_F(ControlsTest, DrawingOutsidePaintReachesEveryWindowAtTheNextPass) {
+  auto* a = Put<Probe>(form, "a", Bounds(10, 10, 40, 30), clRed);
+  auto* b = Put<Probe>(form, "b", Bounds(60, 10, 40, 30), clRed);
+  auto* gone = Put<Probe>(form, "gone", Bounds(110, 10, 40, 30), clRed);
+  TForm* other = new TForm(form);
+  other->SetBounds(0, 0, 120, 80);
+  auto* c = new Probe(other, clRed);
+  c->SetParent(other);
+  c->SetBounds(10, 10, 40, 30);
+  Show();
+  other->Show();
+  Pump();
+  for (Probe* p : {a, b, c}) ASSERT_EQ(WindowPixel(p, 2, 2), clRed) << p->Name();
+  for (Probe* p : {a, gone, b, c}) {
+    p->Canvas()->Brush()->SetColor(clBlue);
+    p->Canvas()->FillRect(Rect(0, 0, 5, 5));
+  }
+  delete gone;
+  Application->ProcessMessages();
+  for (Probe* p : {a, b, c}) {
+    EXPECT_EQ(WindowPixel(p, 2, 2), clBlue) << p->Name();
+    EXPECT_EQ(WindowPixel(p, 6, 6), clRed) << p->Name();
+  }
 }
 
 TEST_F(ControlsTest, InvalidateMergesIntoOnePaintAtTheNextPass) {
