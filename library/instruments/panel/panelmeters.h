@@ -331,7 +331,18 @@ class TMeterPanelV : public TPanelMeter {
   // The layout in the canvas's font.
   TLayout LayOut(TCanvas& Canvas) const;
   void DrawTextBand(TCanvas& Canvas, const TRect& Band, const std::string& Text);
-  void DrawLedColumn(TCanvas& Work) const;
+  void DrawLedColumn(TCanvas& Work);
+  // Calls Led(top, lower, colour, lit) for each LED of the column whose rows meet Clip's, from
+  // the bottom up: its rows top..lower - 1, its zone's colour and whether it is lit.
+  template <class F>
+  void ForEachLed(const TRect& Clip, F&& Led) const;
+  // Draws the column's LEDs in Canvas's clip, at (Dx, Dy) from their places; Lit: as shown
+  // (-1), all dimmed (0) or all lit (1).
+  void DrawLeds(TCanvas& Canvas, int Dx, int Dy, int Lit) const;
+  // The column's LEDs all lit and all dimmed as DrawLeds draws them, for the layout and colours
+  // they were drawn in: an update copies each LED's rows from them instead of drawing it again.
+  // False where there is no column to keep.
+  bool LedImagesReady();
   void DrawZoneBar(TCanvas& Work) const;
   // Whether the style shows the pointer's and the peak pointer's triangles.
   bool PointerShown() const;
@@ -359,6 +370,12 @@ class TMeterPanelV : public TPanelMeter {
   std::string FTextName = "STROM";
   TLayout FDrawn;
   int FHalfHeight = 0;
+  struct TLedImages {
+    TRect Bar{};
+    int Count = 0, YMid = 0, YMin = 0;
+    TColor Min = 0, Mid = 0, Max = 0, And = 0;
+    std::unique_ptr<TBitmap> Lit, Dim;  // the bar's pixels, its top-left corner at 0, 0
+  } FLedImages;
 };
 
 // A value shown as a share of its range: a row of segments lit from the start, or (MeterMode) a

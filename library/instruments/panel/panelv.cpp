@@ -388,32 +388,92 @@ TRect TMeterPanelV::MovedArea(int OldPointer, int OldPeak) const {
   return area;
 }
 
-void TMeterPanelV::DrawLedColumn(TCanvas& Work) const {
+template <class F>
+void TMeterPanelV::ForEachLed(const TRect& Clip, F&& Led) const {
   const int hb = FDrawn.Bar.Bottom - FDrawn.Bar.Top;
-  // Only the LEDs in the area being recomposed: none when it lies above or below the column,
-  // else from the bottom up to the first one above it.
-  const TRect clip = Work.ClipRect();
-  if (hb >= 0 && (clip.Bottom <= FDrawn.Bar.Top || clip.Top >= FDrawn.Bar.Bottom)) return;
-  const TCanvasSaver keep(Work, cpPen | cpBrush);
-  Work.Pen()->SetStyle(psSolid);
-  Work.Pen()->SetWidth(1);
-  Work.Pen()->SetColor(0x808080);
   const int count = std::max(FLedZahl, 1);
   const bool peak = FPointer.PeakMode != ppNone;
   int lower = FDrawn.Bar.Bottom;
   for (int j = 1; j <= count; ++j) {
-    if (hb >= 0 && lower <= clip.Top) break;
+    if (hb >= 0 && lower <= Clip.Top) break;
     const int top = FDrawn.Bar.Bottom - static_cast<int>(Round(double(hb) / count * j));
-    if (std::max(top, lower) <= clip.Top || std::min(top, lower) >= clip.Bottom) {
+    if (std::max(top, lower) <= Clip.Top || std::min(top, lower) >= Clip.Bottom) {
       lower = top;
       continue;
     }
     const TColor colour = lower <= FDrawn.YMid ? FColMax : lower <= FDrawn.YMin ? FColMid : FColMin;
     const bool lit = FPointerPos <= lower || (peak && top <= FPeakPos && FPeakPos < lower);
-    Work.Brush()->SetColor(lit ? colour : Dimmed(colour));
-    Work.Rectangle(FDrawn.Bar.Left, top, FDrawn.Bar.Right, lower);
+    Led(top, lower, colour, lit);
     lower = top;
   }
+}
+
+void TMeterPanelV::DrawLeds(TCanvas& Canvas, int Dx, int Dy, int Lit) const {
+  const TCanvasSaver keep(Canvas, cpPen | cpBrush);
+  Canvas.Pen()->SetStyle(psSolid);
+  Canvas.Pen()->SetWidth(1);
+  Canvas.Pen()->SetColor(0x808080);
+  TRect clip = Canvas.ClipRect();
+  OffsetRect(clip, -Dx, -Dy);
+  ForEachLed(clip, [&](int top, int lower, TColor colour, bool lit) {
+    if (Lit >= 0) lit = Lit == 1;
+    Canvas.Brush()->SetColor(lit ? colour : Dimmed(colour));
+    Canvas.Rectangle(FDrawn.Bar.Left + Dx, top + Dy, FDrawn.Bar.Right + Dx, lower + Dy);
+  });
+}
+
+bool TMeterPanelV::LedImagesReady() {
+  const TRect& bar = FDrawn.Bar;
+  const int w = bar.Right - bar.Left, h = bar.Bottom - bar.Top;
+  if (w <= 0 || h <= 0) return false;
+  TLedImages& k = FLedImages;
+  if (k.Lit && k.Bar == bar && k.Count == FLedZahl && k.YMid == FDrawn.YMid &&
+      k.YMin == FDrawn.YMin && k.Min == FColMin && k.Mid == FColMid && k.Max == FColMax &&
+      k.And == FColAnd)
+    return true;
+  k = TLedImages{bar,
+                 FLedZahl,
+                 FDrawn.YMid,
+                 FDrawn.YMin,
+                 FColMin,
+                 FColMid,
+                 FColMax,
+                 FColAnd,
+                 std::make_unique<TBitmap>(),
+                 std::make_unique<TBitmap>()};
+  for (TBitmap* image : {k.Lit.get(), k.Dim.get()}) {
+    image->SetSize(w, h);
+    // As a composition draws them (BeginCompose).
+    image->Canvas()->Pen()->SetMode(pmCopy);
+    image->Canvas()->Brush()->SetStyle(bsSolid);
+    DrawLeds(*image->Canvas(), -bar.Left, -bar.Top, image == k.Lit.get() ? 1 : 0);
+  }
+  return true;
+}
+
+void TMeterPanelV::DrawLedColumn(TCanvas& Work) {
+  const int hb = FDrawn.Bar.Bottom - FDrawn.Bar.Top;
+  // Only the LEDs in the area being recomposed: none when it lies above or below the column,
+  // else from the bottom up to the first one above it.
+  const TRect clip = Work.ClipRect();
+  if (hb >= 0 && (clip.Bottom <= FDrawn.Bar.Top || clip.Top >= FDrawn.Bar.Bottom)) return;
+  if (&Work != WorkBitmap->Canvas() || !LedImagesReady()) {
+    DrawLeds(Work, 0, 0, -1);
+    return;
+  }
+  TBitmap& work = *WorkBitmap;
+  const TRect& bar = FDrawn.Bar;
+  const int left = std::max({bar.Left, clip.Left, 0});
+  const int right = std::min({bar.Right, clip.Right, work.Width()});
+  if (left >= right) return;
+  ForEachLed(clip, [&](int top, int lower, TColor, bool lit) {
+    const TBitmap& from = lit ? *FLedImages.Lit : *FLedImages.Dim;
+    const int first = std::max({top, clip.Top, 0}),
+              last = std::min({lower, clip.Bottom, work.Height()});
+    for (int y = first; y < last; ++y)
+      std::copy_n(from.ScanLine(y - bar.Top) + (left - bar.Left), right - left,
+                  work.ScanLine(y) + left);
+  });
 }
 
 void TMeterPanelV::DrawZoneBar(TCanvas& Work) const {

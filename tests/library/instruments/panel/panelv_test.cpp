@@ -210,6 +210,45 @@ TEST_F(PanelVTest, LedColumnLightsUpToThePointerAndKeepsThePeak) {
   EXPECT_NE(Pixel(meter->FaceRect().Right - 3, meter->ScaleStrip().Top), meter->ColPeakPtr());
 }
 
+// A column shown with one set of colours, LED count or zones and then changed shows what a meter
+// made with the new ones shows, as the pointer moves on.
+TEST_F(PanelVTest, LedColumnFollowsChangedColoursCountAndZones) {
+  using Change = void (*)(TMeterPanelV&);
+  const struct {
+    const char* what;
+    Change change;
+  } cases[] = {
+      {"ColMin", [](TMeterPanelV& m) { m.SetColMin(0xFF00FF); }},
+      {"ColMid", [](TMeterPanelV& m) { m.SetColMid(0x808000); }},
+      {"ColMax", [](TMeterPanelV& m) { m.SetColMax(0xFFFFFF); }},
+      {"ColAnd", [](TMeterPanelV& m) { m.SetColAnd(0x02303030); }},
+      {"LedZahl", [](TMeterPanelV& m) { m.SetLedZahl(7); }},
+      {"ValueMid", [](TMeterPanelV& m) { m.SetValueMid(30); }},
+  };
+  for (const auto& c : cases) {
+    TMeterPanelV* changed = Make();
+    TMeterPanelV* fresh = new TMeterPanelV(form);
+    fresh->SetParent(form);
+    fresh->SetBounds(100, 10, 80, 360);
+    c.change(*fresh);
+    ShowForm();
+    for (TMeterPanelV* m : {changed, fresh}) m->SetValue(15);
+    c.change(*changed);
+    for (double v : {35.0, 5.0}) {
+      for (TMeterPanelV* m : {changed, fresh}) m->SetValue(v);
+      Pump();
+      const TRect b = changed->BarRect();
+      int differ = 0;
+      for (int y = b.Top; y < b.Bottom; ++y)
+        for (int x = b.Left; x < b.Right; ++x)
+          differ += changed->Canvas()->Pixels(x, y) != fresh->Canvas()->Pixels(x, y);
+      EXPECT_EQ(differ, 0) << c.what << " at " << v;
+    }
+    delete changed;
+    delete fresh;
+  }
+}
+
 TEST_F(PanelVTest, ZoneBarInsideItsFrame) {
   Make();
   meter->SetMeterStyle(TMeterStyle::BarGraph);
