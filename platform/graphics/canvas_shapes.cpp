@@ -736,7 +736,12 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
   CanvasPainter painter(*this);
   if (painter.Empty()) return;
   raster::ScratchSpans interior, outline;
-  if (HasBrush(*FBrush)) raster::PolygonSpans(Points, painter.Top(), painter.Bottom(), *interior);
+  // A pen of width 1 or another odd width runs through the centres of the corner pixels, an even
+  // one through their corners: the interior takes its corners where the outline runs, or it would
+  // show half a pixel beside the outline along slanted edges. Without a pen it keeps its own.
+  const bool at_centres = HasPen(*FPen) && (FPen->Width() <= 1 || FPen->Width() % 2 != 0);
+  if (HasBrush(*FBrush))
+    raster::PolygonSpans(Points, painter.Top(), painter.Bottom(), *interior, at_centres);
   if (HasPen(*FPen)) {
     Stroke stroke(*FPen, painter.Top(), painter.Bottom(), *outline);
     for (size_t i = 0; i < Points.size(); ++i) {

@@ -258,7 +258,8 @@ void RingSpans(double Ox0, double Oy0, double Ox1, double Oy1, double Ora, doubl
   if (Interior) Interior->resize(static_cast<size_t>(interior - Interior->data()));
 }
 
-void PolygonSpans(std::span<const TPoint> Points, int ClipTop, int ClipBottom, Spans& Out) {
+void PolygonSpans(std::span<const TPoint> Points, int ClipTop, int ClipBottom, Spans& Out,
+                  bool AtCentres) {
   const size_t n = Points.size();
   if (n < 3) return;
   int min_y = Points[0].Y, max_y = Points[0].Y;
@@ -284,6 +285,9 @@ void PolygonSpans(std::span<const TPoint> Points, int ClipTop, int ClipBottom, S
     edges = heap_edges.data();
     xs = heap.data();
   }
+  // At the centres the rows' crossings move with the vertices; the rows themselves stay, the
+  // first and the last vertex row still bounding them.
+  const double shift = AtCentres ? 0.5 : 0.0;
   size_t edge_count = 0;
   for (size_t i = 0; i < n; ++i) {
     const TPoint& a = Points[i];
@@ -292,7 +296,7 @@ void PolygonSpans(std::span<const TPoint> Points, int ClipTop, int ClipBottom, S
     const bool down = a.Y < b.Y;
     const TPoint& u = down ? a : b;
     const TPoint& v = down ? b : a;
-    edges[edge_count++] = {double(u.Y), double(v.Y), double(u.X), double(v.X - u.X) / (v.Y - u.Y)};
+    edges[edge_count++] = {u.Y + shift, v.Y + shift, u.X + shift, double(v.X - u.X) / (v.Y - u.Y)};
   }
   if (top < bottom) MakeRoom(Out, bottom - top);
   // Centres in [xl, xr): the left edge belongs to the polygon, the right one does not.

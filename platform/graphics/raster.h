@@ -167,8 +167,11 @@ void RingSpans(double Ox0, double Oy0, double Ox1, double Oy1, double Ora, doubl
                double Iy0, double Ix1, double Iy1, double Ira, double Irb, int ClipTop,
                int ClipBottom, Spans& Ring, Spans* Interior);
 
-// Polygon interior, alternate rule, vertices at pixel corners, pixel centres inside, top-left rule.
-void PolygonSpans(std::span<const TPoint> Points, int ClipTop, int ClipBottom, Spans& Out);
+// Polygon interior, alternate rule, pixel centres inside, top-left rule. The vertices lie at the
+// pixel corners, or with AtCentres at the centres of the pixels they name, as an outline through
+// them runs.
+void PolygonSpans(std::span<const TPoint> Points, int ClipTop, int ClipBottom, Spans& Out,
+                  bool AtCentres = false);
 
 // The thin line's pixels from p0 towards p1 (Bresenham), p1 itself only when include_end.
 template <typename Pixel>

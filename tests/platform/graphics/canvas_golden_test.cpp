@@ -389,12 +389,12 @@ TEST(Golden, ScenesMatchTheirFingerprints) {
        [] {
          return OnBitmap(157, 113, 1, [](TCanvas& c) { RandomShapes(c, 1, 600, 157, 113, false); });
        },
-       0xa810f8262be2c71eULL},
+       0x8a047f210bb3b3d5ULL},
       {"shapes, every pen mode",
        [] {
          return OnBitmap(131, 97, 2, [](TCanvas& c) { RandomShapes(c, 2, 800, 131, 97, true); });
        },
-       0x33aa14f6100ffbeeULL},
+       0xb4132395aa6e2b12ULL},
       {"shapes, clip rectangle",
        [] {
          return OnBitmap(120, 90, 3, [](TCanvas& c) {
@@ -402,7 +402,7 @@ TEST(Golden, ScenesMatchTheirFingerprints) {
            RandomShapes(c, 3, 600, 120, 90, true);
          });
        },
-       0x30901cfeba8c6284ULL},
+       0x25e6ff8b6fcdd04eULL},
       {"shapes, clip region",
        [] {
          return OnBitmap(120, 90, 4, [](TCanvas& c) {
@@ -412,11 +412,11 @@ TEST(Golden, ScenesMatchTheirFingerprints) {
            RandomShapes(c, 4, 600, 120, 90, true);
          });
        },
-       0x837ecd8ac3bcd0faULL},
-      {"odd shapes, every pen and mode", OddShapesEveryPenAndMode, 0x4e8d9696e066933ULL},
+       0x7e69ee350573d105ULL},
+      {"odd shapes, every pen and mode", OddShapesEveryPenAndMode, 0x5ed2d753dd7cf043ULL},
       {"copies", [] { return Copies(false); }, 0x609a030c3eedf80bULL},
       {"copies, clip region", [] { return Copies(true); }, 0x3acd73ba4462ddeeULL},
-      {"foreign surface with origin", ForeignSurface, 0x2197ee936a1f656fULL},
+      {"foreign surface with origin", ForeignSurface, 0xf7de2b09662a61b3ULL},
       {"sweeps", [] { return Sweeps(false); }, 0xce453e93e9a7e36dULL},
       {"sweeps, clip region", [] { return Sweeps(true); }, 0x78484ece961b6d0ULL},
       {"texts",

@@ -216,6 +216,44 @@ TEST_F(Shapes, PolygonWithPenCoversVertices) {
   EXPECT_EQ(Pic(), Rows({"........", ".#####..", ".#ooo#..", ".#ooo#..", ".#####..", "........"}));
 }
 
+// The interior of an outlined polygon stays within its outline: no brush pixel left of the first
+// or right of the last outline pixel of its row, on slanted edges leaning either way, for odd and
+// even pen widths.
+TEST_F(Shapes, PolygonInteriorStaysInsideItsOutline) {
+  struct Case {
+    const char* name;
+    std::vector<TPoint> points;
+  };
+  const Case cases[] = {
+      {"slim pointer", {{30, 2}, {34, 45}, {26, 45}}},
+      {"leaning left", {{40, 3}, {25, 44}, {8, 30}}},
+      {"leaning right", {{5, 4}, {52, 20}, {20, 46}}},
+      {"arrow", {{30, 2}, {55, 25}, {40, 25}, {40, 46}, {20, 46}, {20, 25}, {5, 25}}},
+  };
+  for (const Case& k : cases) {
+    for (const int width : {1, 2, 3}) {
+      SCOPED_TRACE(std::string(k.name) + ", pen width " + std::to_string(width));
+      MakeWhite(bmp, 60, 50);
+      c->Pen()->SetWidth(width);
+      c->Polygon(k.points);
+      for (int y = 0; y < 50; ++y) {
+        int first = INT_MAX, last = INT_MIN;
+        for (int x = 0; x < 60; ++x) {
+          if (c->Pixels(x, y) == clBlack) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+          }
+        }
+        for (int x = 0; x < 60; ++x) {
+          if (c->Pixels(x, y) == clRed) {
+            EXPECT_TRUE(x > first && x < last) << "brush at " << x << ", " << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Shapes, EllipseInscribedInBoxAndClearPenOneSmaller) {
   MakeWhite(bmp, 12, 12);
   c->Ellipse(1, 1, 11, 11);

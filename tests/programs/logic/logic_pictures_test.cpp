@@ -98,7 +98,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
            }
          }
        },
-       0xd8530478a8138839},
+       0xf8c1bf142804f0b9},
       {"rows too low for their levels",
        [&] {
          Make(300, 150);
@@ -108,7 +108,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          Steps(true, 4);
          Steps(false, 6);
        },
-       0x8bc9c7eb50474d2a},
+       0x314d1ee385990d2a},
       {"diagram steps with the footer",
        [&] {
          Make(600, 400);
@@ -127,7 +127,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          Steps(true, 3);
          Steps(false, 3);
        },
-       0x97c0f9395d18b1b8},
+       0x69cb02e115e2fef8},
       {"text view steps and pages",
        [&] {
          Make(620, 400);
@@ -156,7 +156,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          logic->SetModus(TModus::Diagram);
          Snap();
        },
-       0xda4c5b5436cdf792},
+       0x78b0c762ef007bf2},
       {"footer buttons",
        [&] {
          Make(600, 400);
@@ -165,7 +165,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          for (int b : {0, 3, 4, 5, 6, 7}) Button(b);
          Button(3, mbMiddle);
        },
-       0xe7380ced5c1178dd},
+       0x101d0ddd9199d03d},
       {"zoom rectangle and buttons",
        [&] {
          Make(600, 400);
@@ -177,7 +177,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          Drag(d.Left + 10, d.Top + row, d.Right - 10, d.Bottom + 30);
          for (int b : {0, 0, 3, 3}) Button(b);
        },
-       0xec1b4b53743ed09e},
+       0xc3dffb227d068b1e},
       {"readouts",
        [&] {
          Make(900, 300);
@@ -195,7 +195,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          logic->SetMarkerEnable(false);
          Snap();
        },
-       0x24e9574da75ea410},
+       0xd25cabf649b47910},
       {"pages and held buttons",
        [&] {
          Make(500, 320);
@@ -214,7 +214,7 @@ TEST_F(LogicPictures, ScenesMatchTheirFingerprints) {
          Release(logic, Centre(6).X, Centre(6).Y);
          Snap();
        },
-       0x8526394886dd9ba1},
+       0x7a7cf8800f24cda1},
   };
   for (const Scene& s : scenes) {
     print = scene::Fingerprint();

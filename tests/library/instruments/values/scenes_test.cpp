@@ -190,7 +190,7 @@ TEST_F(InstrumentScenesTest, Meter360) {
         c.SetValue1(d.Value(c.ValueStart1() - 5, c.ValueEnd1() * 2));
         c.SetValue2(d.Value(c.ValueStart2() - 5, c.ValueEnd2() + 5));
       });
-  EXPECT_EQ(m360, 0x6740bf40cae1f68eULL);
+  EXPECT_EQ(m360, 0xe5e440237c280043ULL);
 }
 
 TEST_F(InstrumentScenesTest, PanelMeters) {
@@ -257,7 +257,7 @@ TEST_F(InstrumentScenesTest, Potentiometers) {
       },
       [](TSlider& c, Dice& d) { c.SetValue(d.Value(c.ValueMin() - 5, c.ValueMax() + 5)); });
   EXPECT_EQ(p270, 0x8a47cdd1edc417d3ULL);
-  EXPECT_EQ(p10, 0xf475bf7cfc3da695ULL);
+  EXPECT_EQ(p10, 0xd8ae9272c6ea9a66ULL);
   EXPECT_EQ(slide, 0xbf930c913ba53c8dULL);
   EXPECT_EQ(slider, 0x72f48f6538eaa569ULL);
 }
