@@ -185,11 +185,11 @@ void Compared(benchmark::State& state, Ours& o, Painter& q, const std::function<
 // far_px checks by the pictures that every such pixel lies within one pixel of the other side's.
 constexpr double kCentre = 0.5;
 
-// The pointer of a meter: a slim triangle with an outline. Its outline runs through the centres of
-// the corner pixels on both sides. Qt's thin lines take the pixel left of a slanted edge about
-// half a row before ours do (ours is the pixel nearest to the line in its row) and leave out the
-// apex, and our interior, which has its corners at the corner points, shows beside the left
-// outline in the rows where the edge crosses a pixel centre.
+// The pointer of a meter: a slim triangle with an outline, which with its interior runs through the
+// centres of the corner pixels on both sides. Along the left edge Qt's thin line moves to the next
+// pixel one row later than ours, which takes the pixel nearest to the line in each row (in those
+// rows the line passes 0.46 of a pixel from ours and 0.54 from Qt's); the right edges agree. Qt
+// also leaves out the apex.
 void BM_Polygon(benchmark::State& state) {
   App();
   Ours o;
@@ -203,10 +203,10 @@ void BM_Polygon(benchmark::State& state) {
 
 // The LED's circle, in Qt's terms for the same pixels: a whole rectangle whose outline it draws
 // to the right of and below its edges, which takes Qt's fast way for circles (the same circle
-// given at the pixel centres, as a QRectF, costs Qt six times as much and would flatter ours).
+// given at the pixel centres, as a QRectF, costs Qt several times as much and would flatter ours).
 // Ours fills the ring between two ellipses a pixel apart, which takes two pixels in a row where
-// the outline runs diagonally; Qt's thin curve takes one, and a pixel more at each end of its top
-// and bottom rows.
+// the outline runs diagonally; Qt's thin curve takes one there, and runs on a pixel further along
+// its flat stretches at the top, the bottom and the sides.
 void BM_Ellipse(benchmark::State& state) {
   App();
   Ours o;
