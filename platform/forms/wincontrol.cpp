@@ -608,23 +608,34 @@ long long PixelCount(const TRect& R) { return 1LL * R.Width() * R.Height(); }
 
 void TWinControl::Window::ChangedAreas::Add(const TRect& Area, size_t MostApart) {
   TRect common;
-  for (size_t i = 0; i < Count; ++i) {
-    if (IntersectRect(common, Rects[i], Area) || MostApart == 1) {
-      Rects[i] = Union(Rects[i], Area);
+  size_t joined = Count;
+  for (size_t i = 0; i < Count && joined == Count; ++i)
+    if (IntersectRect(common, Rects[i], Area) || MostApart == 1) joined = i;
+  if (joined == Count) {
+    if (Count < std::min(MostApart, Rects.size())) {
+      Rects[Count++] = Area;
       return;
     }
+    joined = 0;
+    for (size_t i = 1; i < Count; ++i) {
+      if (PixelCount(Union(Rects[i], Area)) - PixelCount(Rects[i]) <
+          PixelCount(Union(Rects[joined], Area)) - PixelCount(Rects[joined]))
+        joined = i;
+    }
   }
-  if (Count < std::min(MostApart, Rects.size())) {
-    Rects[Count++] = Area;
-    return;
+  Rects[joined] = Union(Rects[joined], Area);
+  // The grown rectangle may now meet others: those are joined to it too, or the pixels they
+  // share would go to the window twice.
+  for (size_t i = 0; i < Count;) {
+    if (i == joined || !IntersectRect(common, Rects[i], Rects[joined])) {
+      ++i;
+      continue;
+    }
+    Rects[joined] = Union(Rects[joined], Rects[i]);
+    Rects[i] = Rects[--Count];
+    if (joined == Count) joined = i;
+    i = 0;
   }
-  TRect* best = &Rects[0];
-  for (size_t i = 0; i < Count; ++i) {
-    if (PixelCount(Union(Rects[i], Area)) - PixelCount(Rects[i]) <
-        PixelCount(Union(*best, Area)) - PixelCount(*best))
-      best = &Rects[i];
-  }
-  *best = Union(*best, Area);
 }
 
 namespace forms_internal {

@@ -54,6 +54,7 @@ struct TWinControl::Window {
 
 struct WinControlAccess {
   using ScrollBar = TWinControl::Window::ScrollBar;
+  using ChangedAreas = TWinControl::Window::ChangedAreas;
   static TWinControl::Window& Of(const TWinControl* C) { return *C->FWindow; }
 };
 
