@@ -223,7 +223,8 @@ TEST_F(PanelVTest, LedColumnFollowsChangedColoursCountAndZones) {
       {"ColMax", [](TMeterPanelV& m) { m.SetColMax(0xFFFFFF); }},
       {"ColAnd", [](TMeterPanelV& m) { m.SetColAnd(0x02303030); }},
       {"LedZahl", [](TMeterPanelV& m) { m.SetLedZahl(7); }},
-      {"ValueMid", [](TMeterPanelV& m) { m.SetValueMid(30); }},
+      {"ValueMid", [](TMeterPanelV& m) { m.SetValueMid(20); }},
+      {"ValueMin", [](TMeterPanelV& m) { m.SetValueMin(2); }},
   };
   for (const auto& c : cases) {
     TMeterPanelV* changed = Make();
