@@ -152,7 +152,11 @@ struct Segment {
   uint8_t* Pixels = nullptr;
   size_t Size = 0;
   size_t Used = 0;
-  bool ReadPending = false;  // a put from it may not have been read by the server yet
+  // Asked right after the last put from it: the server answers once it has read every put
+  // before, and the answer is in by the time the segment is needed again, unless the server is
+  // still at it. Waiting for an answer asked only then took a round trip on every reuse.
+  bool ReadPending = false;
+  xcb_get_input_focus_cookie_t ReadMark{};
 
   // A segment of at least Bytes bytes, attached to the server; false when the server would not.
   bool Reserve(size_t Bytes) {
@@ -169,6 +173,7 @@ struct Segment {
 
   void Release() {
     if (Pixels == nullptr) return;
+    if (ReadPending) xcb_discard_reply(Connection, ReadMark.sequence);
     xcb_shm_detach(Connection, Id);
     if (PassFd)
       munmap(Pixels, Size);
@@ -179,12 +184,18 @@ struct Segment {
     ReadPending = false;
   }
 
+  // After a put from the segment; the server handles requests in order.
+  void MarkRead() {
+    if (ReadPending) xcb_discard_reply(Connection, ReadMark.sequence);
+    ReadMark = xcb_get_input_focus(Connection);
+    ReadPending = true;
+  }
+
   // Room for Bytes more bytes, once the server has read what an earlier put left there.
   uint8_t* Take(size_t Bytes) {
     if (Used + Bytes > Size) {
       if (ReadPending) {
-        // The server handles requests in order: its answer to this one means it read the puts.
-        std::free(xcb_get_input_focus_reply(Connection, xcb_get_input_focus(Connection), nullptr));
+        std::free(xcb_get_input_focus_reply(Connection, ReadMark, nullptr));
         ReadPending = false;
       }
       Used = 0;
@@ -366,7 +377,7 @@ void DirectWindow::State::PutShared(const uint32_t* Bits, ptrdiff_t Stride, cons
   xcb_shm_put_image(Connection, Window(), Gc, R.width(), R.height(), 0, 0, R.width(), R.height(),
                     R.left(), R.top(), Format.Depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, Shared.Id,
                     uint32_t(at - Shared.Pixels));
-  Shared.ReadPending = true;
+  Shared.MarkRead();
 }
 
 void DirectWindow::Put(const uint32_t* Bits, int Width, int Height, ptrdiff_t Stride, QPoint Origin,
