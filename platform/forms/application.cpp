@@ -4,13 +4,19 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include "platform/forms/msgbox.h"
 #include "platform/forms/qtglue.h"
+#include "platform/graphics/bitmap.h"
 
 TApplication* Application = new TApplication;
 TScreen* Screen = new TScreen;
@@ -19,7 +25,10 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() = default;
 
-void TApplication::Initialize() { forms_internal::EnsureQtApplication(); }
+void TApplication::Initialize() {
+  forms_internal::EnsureQtApplication();
+  ShowIcon();
+}
 
 std::string TApplication::ExeName() const {
   std::error_code ec;
@@ -29,6 +38,32 @@ std::string TApplication::ExeName() const {
 
 bool TApplication::Active() const {
   return QCoreApplication::instance() != nullptr && QApplication::activeWindow() != nullptr;
+}
+
+TBitmap* TApplication::Icon() {
+  if (FIcon == nullptr) {
+    FIcon = std::make_unique<TBitmap>();
+    FIcon->OnChange = [this](TObject*) { ShowIcon(); };
+  }
+  return FIcon.get();
+}
+
+void TApplication::ShowIcon() {
+  // Qt's pictures need its application; Initialize shows what was set before.
+  if (FIcon == nullptr || QCoreApplication::instance() == nullptr) return;
+  QIcon icon;
+  if (!FIcon->Empty()) {
+    // Unconverted: Qt would cut the colours of an opaque picture down to the screen's depth (16
+    // bits on some remote desktops) on their way to the window manager.
+    QImage image(FIcon->Width(), FIcon->Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < FIcon->Height(); ++y) {
+      const uint32_t* row = FIcon->ScanLine(y);
+      std::copy(row, row + FIcon->Width(), reinterpret_cast<uint32_t*>(image.scanLine(y)));
+    }
+    icon = QIcon(QPixmap::fromImage(image, Qt::NoFormatConversion));
+  }
+  // Every window without an icon of its own takes it, those already shown as well.
+  QGuiApplication::setWindowIcon(icon);
 }
 
 void TApplication::SetHint(const std::string& Value) {

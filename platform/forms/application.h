@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/forms/input.h"
 #include "platform/forms/messages.h"
 
+class TBitmap;
 class TCustomForm;
 
 // Done (true on entry) false: call again at once instead of waiting for the next message.
@@ -46,6 +48,10 @@ class TApplication : public TComponent {
   TCustomForm* MainForm() const { return FMainForm; }
   // True while one of the application's windows is the active window.
   bool Active() const;
+  // The picture the window manager shows for every window of the program (title bars, task bar),
+  // those already shown as well; while it is empty, its own. Loading, assigning or resizing it
+  // shows the new picture: draw on a bitmap of your own and assign that.
+  TBitmap* Icon();
 
   // The long part of the hint of the control under the mouse; OnHint fires when it changes.
   const std::string& Hint() const { return FHint; }
@@ -78,10 +84,12 @@ class TApplication : public TComponent {
   void FormCreated(TCustomForm* Form);
   void Idle();
   void Wake();
+  void ShowIcon();
 
   std::string FTitle;
   std::string FHint;
   TCustomForm* FMainForm = nullptr;
+  std::unique_ptr<TBitmap> FIcon;  // made when first asked for
   bool FTerminated = false;
   bool FWakePending = false;  // a loop's end condition changed since the last wait
   template <class E>

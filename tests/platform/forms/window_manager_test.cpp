@@ -15,9 +15,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "platform/forms/stdctrls/dialogs.h"
 #include "platform/forms/stdctrls/stdctrls.h"
 #include "platform/forms/testing/qtwindows.h"
+#include "platform/graphics/bitmap.h"
 #include "tests/platform/forms/xwindows.h"
 
 namespace {
@@ -156,6 +159,61 @@ TEST_F(WindowManagerTest, AWindowLargerThanTheScreenFitsTheFreeArea) {
     EXPECT_GE(f->Width(), 300);
     f->Hide();
   }
+}
+
+// The application's icon is what the window manager shows for every window of the program, those
+// shown before it was set as well; a new picture replaces the old, and without one the window
+// manager shows its own.
+TEST_F(WindowManagerTest, EveryWindowShowsTheApplicationsIcon) {
+  // Not square and no two pixels alike, so that a swapped size, a flipped row order or mixed-up
+  // colour channels show.
+  const auto picture = [](int width, int height, uint32_t seed) {
+    auto p = std::make_unique<TBitmap>();
+    p->SetSize(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) p->ScanLine(y)[x] = 0xFF000000 | (seed + y * 0x0100 + x);
+    }
+    return p;
+  };
+  // _NET_WM_ICON: the width, the height, then the pixels as ARGB, row by row.
+  const auto shows = [](const TCustomForm* f, const TBitmap& p) {
+    const std::vector<unsigned long> icon = XProperty(XWindowOf(f), "_NET_WM_ICON");
+    if (icon.size() != 2 + size_t(p.Width() * p.Height()) || icon[0] != unsigned(p.Width()) ||
+        icon[1] != unsigned(p.Height()))
+      return false;
+    for (int y = 0; y < p.Height(); ++y) {
+      for (int x = 0; x < p.Width(); ++x) {
+        if (uint32_t(icon[2 + y * p.Width() + x]) != p.ScanLine(y)[x]) return false;
+      }
+    }
+    return true;
+  };
+  struct Forget {
+    ~Forget() { Application->Icon()->Assign(nullptr); }
+  } forget;
+
+  TForm* before = NewForm(200, 100);
+  before->Show();
+  ASSERT_TRUE(WaitFor([&] { return before->Active(); }));
+  // The window manager's own (openbox puts one on a window that has none).
+  const std::vector<unsigned long> own = XProperty(XWindowOf(before), "_NET_WM_ICON");
+  const auto none = [&](const TCustomForm* f) {
+    return XProperty(XWindowOf(f), "_NET_WM_ICON") == own;
+  };
+
+  const auto first = picture(24, 16, 0xC00000);
+  Application->Icon()->Assign(first.get());
+  EXPECT_TRUE(WaitFor([&] { return shows(before, *first); }));
+  TForm* after = NewForm(200, 100);
+  after->Show();
+  EXPECT_TRUE(WaitFor([&] { return after->Active() && shows(after, *first); }));
+
+  const auto second = picture(32, 32, 0x0040C0);
+  Application->Icon()->Assign(second.get());
+  EXPECT_TRUE(WaitFor([&] { return shows(before, *second) && shows(after, *second); }));
+
+  Application->Icon()->Assign(nullptr);
+  EXPECT_TRUE(WaitFor([&] { return none(before) && none(after); }));
 }
 
 // The Motif hints: which functions the window offers and which parts its frame has.

@@ -24,7 +24,8 @@ std::vector<unsigned long> XProperty(unsigned long window, const char* name) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::vector<unsigned long> out;
-  if (XGetWindowProperty(display, window, AtomOf(name), 0, 1024, False, AnyPropertyType, &type,
+  // Long enough for a window's icons, the longest property read.
+  if (XGetWindowProperty(display, window, AtomOf(name), 0, 1L << 20, False, AnyPropertyType, &type,
                          &format, &count, &after, &data) == Success &&
       data != nullptr && format == 32) {
     const auto* values = reinterpret_cast<const unsigned long*>(data);
