@@ -1,5 +1,11 @@
 #include "programs/curves/curvinfo.h"
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/graphics/draw_helpers.h"
+
 namespace Curvinfo {
 
 TAboutBox* AboutBox = nullptr;
@@ -33,5 +39,44 @@ TAboutBox::TAboutBox(TComponent* AOwner)
                         kHelpText,
                         "BitBtn1"}),
       BitBtn1(InfoButton) {}
+
+void DrawProgramIcon(TBitmap* Bitmap) {
+  constexpr int kSize = 32;
+  Bitmap->SetSize(kSize, kSize);
+  TCanvas* c = Bitmap->Canvas();
+  TRect r = Rect(0, 0, kSize, kSize);
+  Frame3D(c, r, clWhite, clGray, 1);
+  c->Brush()->SetColor(clSilver);
+  c->FillRect(r);
+  r = Rect(3, 3, kSize - 3, kSize - 3);
+  Frame3D(c, r, clGray, clWhite, 1);
+  c->Brush()->SetColor(clWhite);
+  c->FillRect(r);
+  // The grid and the zero line.
+  c->Pen()->SetColor(clSilver);
+  for (int i = 1; i < 4; ++i) {
+    const int x = r.Left + (r.Right - r.Left) * i / 4;
+    c->MoveTo(x, r.Top);
+    c->LineTo(x, r.Bottom);
+  }
+  const int mid = (r.Top + r.Bottom) / 2;
+  c->Pen()->SetColor(clBlack);
+  c->MoveTo(r.Left, mid);
+  c->LineTo(r.Right, mid);
+  // A sine and a rising curve, in the first two channels' colours, two pixels wide.
+  const auto curve = [&](TColor colour, auto y_of) {
+    std::vector<TPoint> points;
+    for (int x = r.Left + 1; x < r.Right - 1; ++x) {
+      const double t = double(x - r.Left - 1) / (r.Right - r.Left - 3);
+      points.push_back({x, mid - int(std::lround(y_of(t) * (mid - r.Top - 2)))});
+    }
+    c->Pen()->SetColor(colour);
+    c->Pen()->SetWidth(2);
+    c->Polyline(points);
+    c->Pen()->SetWidth(1);
+  };
+  curve(clRed, [](double t) { return std::sin(2 * std::numbers::pi * t); });
+  curve(clBlue, [](double t) { return std::tanh(6 * (t - 0.5)); });
+}
 
 }  // namespace Curvinfo

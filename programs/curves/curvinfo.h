@@ -2,6 +2,7 @@
 // The curve program's about box: the program's and the maker's names, a help text shown on
 // request, OK and Info.
 
+#include "platform/graphics/bitmap.h"
 #include "programs/common/infobox.h"
 
 // The curve program's own unit: the other programs have about boxes of the same name.
@@ -15,5 +16,9 @@ class TAboutBox : public TInfoBox {
 };
 
 extern TAboutBox* AboutBox;
+
+// The program's icon, which the window manager shows for its windows: curves on a plot, as the
+// main window shows them.
+void DrawProgramIcon(TBitmap* Bitmap);
 
 }  // namespace Curvinfo

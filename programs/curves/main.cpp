@@ -4,6 +4,7 @@
 #include "library/foundation/frame.h"
 #include "library/foundation/tickservice.h"
 #include "platform/forms/forms.h"
+#include "platform/graphics/bitmap.h"
 #include "programs/curves/curvinfo.h"
 
 using Curvinfo::AboutBox;
@@ -17,6 +18,9 @@ int main() {
   InitOrvaneUnit();
   SysCtrlInit();
   Application->SetTitle("Wavorine Demo");
+  TBitmap icon;
+  Curvinfo::DrawProgramIcon(&icon);
+  Application->Icon()->Assign(&icon);
   Application->CreateForm(curvForm);
   Application->CreateForm(AboutBox);
   Application->Run();

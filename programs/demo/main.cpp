@@ -1,7 +1,11 @@
 // orvanedemo: the component demo.
 
+#include <exception>
+
 #include "platform/forms/forms.h"
+#include "platform/graphics/bitmap.h"
 #include "programs/demo/aboutbox.h"
+#include "programs/demo/assets.h"
 #include "programs/demo/forms/startupforms.h"
 #include "programs/demo/mainform.h"
 #include "programs/demo/startup.h"
@@ -10,6 +14,11 @@ int main() {
   Application->Initialize();
   StartDemoUnits();
   Application->SetTitle("Orvane Demo");
+  // The about box's picture; without its file the window manager shows its own.
+  try {
+    Application->Icon()->LoadFromFile(IconFile());
+  } catch (const std::exception&) {
+  }
   Application->CreateForm(MainForm);
   Application->CreateForm(AboutBox);
   // Each button makes its own demo form, runs it and frees it; these two are made once more in

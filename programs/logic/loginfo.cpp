@@ -1,5 +1,9 @@
 #include "programs/logic/loginfo.h"
 
+#include <vector>
+
+#include "platform/graphics/draw_helpers.h"
+
 namespace Loginfo {
 
 TAboutBox* AboutBox = nullptr;
@@ -35,5 +39,44 @@ TAboutBox::TAboutBox(TComponent* AOwner)
                         kHelpText,
                         "BitBtn1"}),
       BitBtn1(InfoButton) {}
+
+void DrawProgramIcon(TBitmap* Bitmap) {
+  constexpr int kSize = 32;
+  Bitmap->SetSize(kSize, kSize);
+  TCanvas* c = Bitmap->Canvas();
+  TRect r = Rect(0, 0, kSize, kSize);
+  Frame3D(c, r, clWhite, clGray, 1);
+  c->Brush()->SetColor(clSilver);
+  c->FillRect(r);
+  r = Rect(3, 3, kSize - 3, kSize - 3);
+  Frame3D(c, r, clGray, clWhite, 1);
+  c->Brush()->SetColor(clBlack);
+  c->FillRect(r);
+  // Four channels, each switching at its own rate.
+  constexpr int kLanes = 4;
+  const int lane = (r.Bottom - r.Top) / kLanes;
+  c->Pen()->SetColor(clAqua);
+  for (int i = 0; i < kLanes; ++i) {
+    const int high = r.Top + i * lane + 1, low = r.Top + (i + 1) * lane - 2;
+    const int period = 3 + 3 * i;
+    std::vector<TPoint> points;
+    bool up = false;
+    for (int x = r.Left; x < r.Right; x += period) {
+      const int y = up ? high : low;
+      if (!points.empty()) points.push_back({x, points.back().Y});
+      points.push_back({x, y});
+      up = !up;
+    }
+    points.push_back({r.Right, points.back().Y});
+    c->Polyline(points);
+  }
+  // The pointer and the marker.
+  c->Pen()->SetColor(clLime);
+  c->MoveTo(r.Left + 7, r.Top);
+  c->LineTo(r.Left + 7, r.Bottom);
+  c->Pen()->SetColor(clYellow);
+  c->MoveTo(r.Right - 6, r.Top);
+  c->LineTo(r.Right - 6, r.Bottom);
+}
 
 }  // namespace Loginfo

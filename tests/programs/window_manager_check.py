@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
-"""Starts the demo and the logic display on the X server in DISPLAY (a 1280x800 virtual one with
-openbox, from tests/x_session.sh --openbox) and looks at what the window manager made of their
-windows: each main window maximised and wholly on the screen, and the about box that each shows
-at start a title bar without minimise and maximise boxes.
+"""Starts the demo, the logic display and the curve editor on the X server in DISPLAY (a 1280x800
+virtual one with openbox, from tests/x_session.sh --openbox) and looks at what the window manager
+made of their windows: the demo's and the logic display's main windows maximised and wholly on
+the screen, the about box that each program shows at start a title bar without minimise and
+maximise boxes, and each program's main window and about box its program's icon, not the window
+manager's own (the demo's is the picture in its icon file). The demo started with its icon file
+missing or bad still comes up, with the window manager's icon.
 
-  window_manager_check.py ORVANEDEMO PULSARIC [FOLDER FOR SCREENSHOTS]
+  window_manager_check.py ORVANEDEMO PULSARIC WAVORINE [FOLDER FOR SCREENSHOTS]
 Exit code 0 when all held.
 """
 
 import os
 import re
+import shutil
+import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 SCREEN = (1280, 800)
@@ -66,6 +72,33 @@ def numbers(env, window, prop):
     return [int(n, 0) for n in out.partition("=")[2].split(",") if n.strip()]
 
 
+def icon(env, window):
+    """The window's first icon as (width, height, pixels as 0xAARRGGBB row by row), or None."""
+    out = xprop(env, "-notype", "-id", window, "32c", "_NET_WM_ICON") or ""
+    values = [int(n, 0) for n in out.partition("=")[2].split(",") if n.strip()]
+    if len(values) < 2 or len(values) < 2 + values[0] * values[1]:
+        return None
+    width, height = values[:2]
+    return width, height, tuple(values[2:2 + width * height])
+
+
+def bitmap_file(path):
+    """A 24- or 32-bit uncompressed Windows bitmap file as an icon() tuple."""
+    with open(path, "rb") as f:
+        data = f.read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iihH", data, 18)
+    step = bits // 8
+    stride = (width * step + 3) // 4 * 4
+    pixels = []
+    for y in range(abs(height)):
+        row = offset + (abs(height) - 1 - y if height > 0 else y) * stride
+        for x in range(width):
+            b, g, r = data[row + x * step:row + x * step + 3]
+            pixels.append(0xFF000000 | r << 16 | g << 8 | b)
+    return width, abs(height), tuple(pixels)
+
+
 def frame_rect(env, window):
     """The window with its frame on the root: left, top, right, bottom."""
     info = run(["xwininfo", "-id", window], env) or ""
@@ -109,26 +142,59 @@ def check_about_box(env, window):
     return faults
 
 
-def check_program(env, program, title, shots):
+def check_icons(env, windows, wm_icon, expected):
+    """What is wrong with the icons of a program's windows: each the same picture, not the window
+    manager's own, and the one expected where one is given."""
+    faults = []
+    icons = {what: icon(env, window) for what, window in windows.items()}
+    for what, got in icons.items():
+        if got is None:
+            faults.append("the %s has no icon" % what)
+        elif got == wm_icon:
+            faults.append("the %s has the window manager's icon" % what)
+        elif expected is not None and got != expected:
+            faults.append("the %s's icon (%dx%d) is not the picture in the icon file (%dx%d)"
+                          % (what, got[0], got[1], expected[0], expected[1]))
+    if len(set(icons.values())) > 1:
+        faults.append("the windows have different icons")
+    return faults
+
+
+def check_program(env, program, title, shots, maximised=True, wm_icon=None, expected_icon=None,
+                  shot_name=None):
+    """Starts the program and checks its windows; wm_icon is the window manager's own icon, or
+    None to return the main window's icon (as the second item) instead of checking it."""
     process = subprocess.Popen([program], cwd=os.path.dirname(program), env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    name = os.path.basename(program)
+    name = shot_name or os.path.basename(program)
     try:
         # The about box comes at the main window's first paint, so both are up then.
         main = wait_for(title, lambda: visible_window(env, title))
         about = wait_for("the about box of " + name, lambda: visible_window(env, ABOUT_TITLE))
         faults = []
-        try:
-            wait_for("the main window of %s maximised" % name,
-                     lambda: not check_main_window(env, main))
-        except TimeoutError:
-            faults += check_main_window(env, main)
+        if maximised:
+            try:
+                wait_for("the main window of %s maximised" % name,
+                         lambda: not check_main_window(env, main))
+            except TimeoutError:
+                faults += check_main_window(env, main)
         faults += check_about_box(env, about)
+        windows = {"main window": main, "about box": about}
+        if wm_icon is None:
+            # The window manager may put its own icon on after the window is mapped.
+            own = wait_for("an icon on the main window of " + name, lambda: icon(env, main))
+        else:
+            try:
+                wait_for("the icons of " + name,
+                         lambda: not check_icons(env, windows, wm_icon, expected_icon))
+            except TimeoutError:
+                faults += check_icons(env, windows, wm_icon, expected_icon)
         if shots:
             run(["import", "-window", "root", os.path.join(shots, name + ".png")], env)
-        return [name + ": " + f for f in faults]
+        faults = [name + ": " + f for f in faults]
+        return (faults, own) if wm_icon is None else faults
     except TimeoutError as e:
-        return [name + ": " + str(e)]
+        return ([name + ": " + str(e)], None) if wm_icon is None else [name + ": " + str(e)]
     finally:
         process.terminate()
         try:
@@ -138,24 +204,59 @@ def check_program(env, program, title, shots):
             process.wait()
 
 
+DEMO_TITLE = "Vantreo Computers Orvane Komponenten Demo"
+DEMO_ICON_FILE = os.path.join("glyphs", "orvanedemo.bmp")
+
+
+def demo_without_its_icon(env, demo, shots):
+    """Starts a copy of the demo with its icon file missing, then with a bad one: it comes up
+    either way. Returns the faults and the window manager's own icon, which its windows carry."""
+    faults = []
+    wm_icon = None
+    with tempfile.TemporaryDirectory() as folder:
+        copy = os.path.join(folder, os.path.basename(demo))
+        shutil.copy2(demo, copy)
+        shutil.copytree(os.path.join(os.path.dirname(demo), "glyphs"),
+                        os.path.join(folder, "glyphs"))
+        icon_file = os.path.join(folder, DEMO_ICON_FILE)
+        os.remove(icon_file)
+        found, wm_icon = check_program(env, copy, DEMO_TITLE, shots,
+                                       shot_name="orvanedemo without an icon file")
+        faults += found
+        with open(icon_file, "wb") as f:
+            f.write(b"BM not a bitmap")
+        found, bad_icon = check_program(env, copy, DEMO_TITLE, shots,
+                                        shot_name="orvanedemo with a bad icon file")
+        faults += found
+        if bad_icon != wm_icon:
+            faults.append("orvanedemo with a bad icon file: not the window manager's icon")
+    return faults, wm_icon
+
+
 def main():
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         print(__doc__, file=sys.stderr)
         return 1
-    shots = sys.argv[3] if len(sys.argv) > 3 else ""
-    faults = []
+    demo, pulsaric, wavorine = (os.path.abspath(p) for p in sys.argv[1:4])
+    shots = sys.argv[4] if len(sys.argv) > 4 else ""
     if "DISPLAY" not in os.environ:
         print("FAIL: no DISPLAY; run through tests/x_session.sh --openbox 1280x800", file=sys.stderr)
         return 1
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
-    faults += check_program(env, os.path.abspath(sys.argv[1]),
-                            "Vantreo Computers Orvane Komponenten Demo", shots)
-    faults += check_program(env, os.path.abspath(sys.argv[2]),
-                            "Vantreo Logic Analyzer Demo", shots)
+    faults, wm_icon = demo_without_its_icon(env, demo, shots)
+    if wm_icon is not None:
+        faults += check_program(env, demo, DEMO_TITLE, shots, wm_icon=wm_icon,
+                                expected_icon=bitmap_file(os.path.join(os.path.dirname(demo),
+                                                                       DEMO_ICON_FILE)))
+        faults += check_program(env, pulsaric, "Vantreo Logic Analyzer Demo", shots,
+                                wm_icon=wm_icon)
+        faults += check_program(env, wavorine, "Vantreo Orvane CurveSynth-Demo  [ ]", shots,
+                                maximised=False, wm_icon=wm_icon)
     for f in faults:
         print("FAIL: " + f)
-    print("%d passed, %d failed" % (2 - len({f.split(":")[0] for f in faults}),
-                                    len({f.split(":")[0] for f in faults})))
+    runs = 5
+    failed = len({f.split(":")[0] for f in faults}) if wm_icon is not None else runs
+    print("%d passed, %d failed" % (runs - failed, failed))
     return 1 if faults else 0
 
 
