@@ -26,6 +26,7 @@
 #include "programs/demo/forms/startupforms.h"
 #include "programs/demo/mainform.h"
 #include "programs/demo/startup.h"
+#include "xbench_main.h"
 
 namespace {
 
@@ -134,16 +135,4 @@ BENCHMARK(BM_MainFormIdleThroughX)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') {
-    std::fprintf(stderr, "%s needs an X display (tests/x_session.sh starts one)\n", argv[0]);
-    return 2;
-  }
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksThroughX(argc, argv); }

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "logic_stage.h"
+#include "xbench_main.h"
 #include "xlibfloor.h"
 #include "xserver.h"
 
@@ -197,16 +198,5 @@ BENCHMARK(BM_ScrollStepThroughX)->Iterations(2000)->UseRealTime();
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], OffscreenRedraw::kOffscreenWorker) == 0)
     return OffscreenRedraw::Serve(std::atoi(argv[2]));
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') {
-    std::fprintf(stderr, "%s needs an X display (tests/x_session.sh starts one)\n", argv[0]);
-    return 2;
-  }
-  // The pixels have to go through the X server, whatever the environment asks for.
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksThroughX(argc, argv);
 }
