@@ -1,6 +1,23 @@
 #include "programs/common/infobox.h"
 
 #include "platform/base/strings.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/draw_helpers.h"
+
+TRect BeginProgramIcon(TBitmap* Bitmap, TColor Plot) {
+  constexpr int kSize = 32;
+  Bitmap->SetSize(kSize, kSize);
+  TCanvas* c = Bitmap->Canvas();
+  TRect r = Rect(0, 0, kSize, kSize);
+  Frame3D(c, r, clWhite, clGray, 1);
+  c->Brush()->SetColor(clSilver);
+  c->FillRect(r);
+  r = Rect(3, 3, kSize - 3, kSize - 3);
+  Frame3D(c, r, clGray, clWhite, 1);
+  c->Brush()->SetColor(Plot);
+  c->FillRect(r);
+  return r;
+}
 
 TInfoBox::TInfoBox(TComponent* AOwner, const TInfoBoxText& Text,
                    const std::function<void(TFormLoader&, TPanel*)>& AddMore)

@@ -10,6 +10,12 @@
 #include "platform/forms/stdctrls/extctrls.h"
 #include "platform/forms/stdctrls/stdctrls.h"
 
+class TBitmap;
+
+// Starts a program's 32 x 32 window icon on Bitmap: a raised grey frame round a sunken plot of
+// colour Plot. Returns the plot's rectangle, for the program to draw its own picture in.
+TRect BeginProgramIcon(TBitmap* Bitmap, TColor Plot);
+
 struct TInfoLine {
   const char* Name;
   const char* Text;  // UTF-8

@@ -4,8 +4,6 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/graphics/draw_helpers.h"
-
 namespace Curvinfo {
 
 TAboutBox* AboutBox = nullptr;
@@ -41,17 +39,8 @@ TAboutBox::TAboutBox(TComponent* AOwner)
       BitBtn1(InfoButton) {}
 
 void DrawProgramIcon(TBitmap* Bitmap) {
-  constexpr int kSize = 32;
-  Bitmap->SetSize(kSize, kSize);
+  const TRect r = BeginProgramIcon(Bitmap, clWhite);
   TCanvas* c = Bitmap->Canvas();
-  TRect r = Rect(0, 0, kSize, kSize);
-  Frame3D(c, r, clWhite, clGray, 1);
-  c->Brush()->SetColor(clSilver);
-  c->FillRect(r);
-  r = Rect(3, 3, kSize - 3, kSize - 3);
-  Frame3D(c, r, clGray, clWhite, 1);
-  c->Brush()->SetColor(clWhite);
-  c->FillRect(r);
   // The grid and the zero line.
   c->Pen()->SetColor(clSilver);
   for (int i = 1; i < 4; ++i) {

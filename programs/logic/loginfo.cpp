@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "platform/graphics/draw_helpers.h"
-
 namespace Loginfo {
 
 TAboutBox* AboutBox = nullptr;
@@ -41,17 +39,8 @@ TAboutBox::TAboutBox(TComponent* AOwner)
       BitBtn1(InfoButton) {}
 
 void DrawProgramIcon(TBitmap* Bitmap) {
-  constexpr int kSize = 32;
-  Bitmap->SetSize(kSize, kSize);
+  const TRect r = BeginProgramIcon(Bitmap, clBlack);
   TCanvas* c = Bitmap->Canvas();
-  TRect r = Rect(0, 0, kSize, kSize);
-  Frame3D(c, r, clWhite, clGray, 1);
-  c->Brush()->SetColor(clSilver);
-  c->FillRect(r);
-  r = Rect(3, 3, kSize - 3, kSize - 3);
-  Frame3D(c, r, clGray, clWhite, 1);
-  c->Brush()->SetColor(clBlack);
-  c->FillRect(r);
   // Four channels, each switching at its own rate.
   constexpr int kLanes = 4;
   const int lane = (r.Bottom - r.Top) / kLanes;
