@@ -58,17 +58,19 @@ inline long AddressSpaceBytes() {
 }
 
 // Runs Body (returning an int exit code below 120) in a forked child. The child is stopped by
-// SIGALRM after Seconds, and may grow by at most ExtraMb: an address-space limit stops it (not
-// under the sanitizers, whose reserved address space rules such a limit out), and its peak
-// resident size is checked after Body.
+// SIGALRM after Seconds, and may grow by at most ExtraMb: an address-space limit stops it, and its
+// peak resident size is checked after Body. Neither holds under the address sanitizer, whose
+// reserved address space rules out the limit and whose red zones round every small block and
+// quarantine of freed blocks make a reader of many short lines several times its own size; the
+// plain build keeps both.
 template <class Body>
 TEnd Run(Body body, unsigned seconds = 20, long extraMb = 256) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     alarm(seconds);
-    const long resident_at_start = ResidentKb();
 #ifndef ORVANE_TEST_ASAN
+    const long resident_at_start = ResidentKb();
     const rlim_t most = rlim_t(AddressSpaceBytes() + extraMb * 1024 * 1024);
     const rlimit limit{most, most};
     setrlimit(RLIMIT_AS, &limit);
@@ -78,9 +80,11 @@ TEnd Run(Body body, unsigned seconds = 20, long extraMb = 256) {
       code = body();
     } catch (...) {
     }
+#ifndef ORVANE_TEST_ASAN
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     if (usage.ru_maxrss - resident_at_start > extraMb * 1024) code = kTookTooMuchMemory;
+#endif
     _exit(code);
   }
   TEnd end;
