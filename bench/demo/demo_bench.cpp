@@ -14,24 +14,15 @@
 #include <random>
 #include <vector>
 
+#include "demo_start.h"
 #include "library/foundation/tickservice.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/timer.h"
 #include "programs/demo/mainform.h"
-#include "programs/demo/startup.h"
 
 namespace {
 
 const int kSetPlatform = setenv("QT_QPA_PLATFORM", "offscreen", 0);
-
-void Start() {
-  static const bool kStarted = [] {
-    Application->Initialize();
-    StartDemoUnits();
-    return true;
-  }();
-  (void)kStarted;
-}
 
 // Shows the form and runs its paints, the windowed children's included.
 void ShowPainted(TForm* form) {
@@ -66,7 +57,7 @@ void FirstPaint() {
 // added in blocks until the median of the ratios stays within 3 % from one block to the next.
 // The time reported is the main form's median.
 void BM_MainFormToFirstPaint(benchmark::State& state) {
-  Start();
+  StartDemoOnce();
   constexpr int kPairsPerBlock = 10, kMostBlocks = 20;
   std::mt19937 rng(3);
   for (auto _ : state) {
@@ -101,7 +92,7 @@ BENCHMARK(BM_MainFormToFirstPaint)->Iterations(1)->UseManualTime()->Unit(benchma
 // One readout update and one repaint of an empty form of the same size, both shown, in
 // alternating batches; the median over the rounds of the update's time over the repaint's.
 void BM_MemoryReadoutUpdate(benchmark::State& state) {
-  Start();
+  StartDemoOnce();
   auto form = std::make_unique<TMainForm>(nullptr);
   ShowPainted(form.get());
   auto empty = std::make_unique<TForm>(nullptr);
@@ -167,14 +158,14 @@ void MeasureIdle(benchmark::State& state, TForm* form) {
 }
 
 void BM_EmptyFormIdle(benchmark::State& state) {
-  Start();
+  StartDemoOnce();
   auto form = std::make_unique<TForm>(nullptr);
   MeasureIdle(state, form.get());
 }
 BENCHMARK(BM_EmptyFormIdle)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MainFormIdle(benchmark::State& state) {
-  Start();
+  StartDemoOnce();
   auto form = std::make_unique<TMainForm>(nullptr);
   MeasureIdle(state, form.get());
 }

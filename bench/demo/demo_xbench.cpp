@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "demo_start.h"
 #include "library/foundation/tickservice.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/timer.h"
 #include "programs/demo/forms/startupforms.h"
 #include "programs/demo/mainform.h"
-#include "programs/demo/startup.h"
 #include "xbench_main.h"
 
 namespace {
@@ -95,17 +95,8 @@ void MeasureIdle(benchmark::State& state, TForm* form) {
   state.SetLabel(std::to_string(form->Width()) + " x " + std::to_string(form->Height()));
 }
 
-void Start() {
-  static const bool kStarted = [] {
-    Application->Initialize();
-    StartDemoUnits();
-    return true;
-  }();
-  (void)kStarted;
-}
-
 void BM_EmptyFormIdleThroughX(benchmark::State& state) {
-  Start();
+  StartDemoOnce();
   TForm form(nullptr);
   form.SetBounds(0, 0, 663, 453);
   MeasureIdle(state, &form);
@@ -115,7 +106,7 @@ BENCHMARK(BM_EmptyFormIdleThroughX)->Iterations(1)->Unit(benchmark::kSecond);
 // The main form as the program makes it, with the demo forms it makes in advance (never shown,
 // but their components hold tick records).
 void BM_MainFormIdleThroughX(benchmark::State& state) {
-  Start();
+  StartDemoOnce();
   Application->CreateForm(MainForm);
   CreateStartupDemoForms();
   MeasureIdle(state, MainForm);

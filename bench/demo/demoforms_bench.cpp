@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "demo_start.h"
 #include "library/foundation/tickservice.h"
 #include "platform/forms/forms.h"
 #include "programs/demo/demoindex.h"
-#include "programs/demo/startup.h"
 
 namespace {
 
@@ -36,19 +36,8 @@ double Median(std::vector<double> Values) {
   return Values[Values.size() / 2];
 }
 
-// The program's start-up, once per run (the other benchmarks of this program share it). Its
-// system timer adds a tick every 55 ms of real time, a few in a whole run.
-void StartUnits() {
-  static const bool kStarted = [] {
-    Application->Initialize();
-    StartDemoUnits();
-    return true;
-  }();
-  (void)kStarted;
-}
-
 void OpenFormTick(benchmark::State& State, const std::string& Button) {
-  StartUnits();
+  StartDemoOnce();
   std::unique_ptr<TForm> form(DemoFactory(Button)(nullptr));
   form->Show();
   Application->ProcessMessages();
