@@ -671,9 +671,16 @@ bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy) {
   // The first move of a window's pixels gives it a window of its own, painted whole once it is
   // there; the server moves the pixels of the next ones.
   if (!window.Direct) return window.Direct = own->MakeDirect();
-  // The server moves what the window shows: what changed before the move goes there first.
-  for (const TRect& r : window.Changed) own->PutNow(r);
-  window.Changed.Clear();
+  // The server moves what the window shows. What changed before the move and has not gone to
+  // the window yet is shown after it, where it was and where it lands: putting it first held
+  // every move back behind a put of its own.
+  const auto before = window.Changed;
+  for (const TRect& r : before) {
+    TRect landed;
+    if (!IntersectRect(landed, r, Area)) continue;
+    OffsetRect(landed, Dx, Dy);
+    window.Changed.Add(landed, 4);
+  }
   own->Direct()->Move(InWidget(Control, Area), Dx, Dy);
   return true;
 }

@@ -156,6 +156,24 @@ int main(int argc, char** argv) {
          if (const int left = SystemSegmentsOfOurs())
            Fail(std::to_string(left) + " System V segment(s) of ours: a program killed before " +
                 "one is marked for removal leaves it behind");
+         // Steps in a row, each moving pixels while the last one's are still to be shown, the
+         // first of them under a mark drawn outside a paint.
+         TLogic* d = LogAna->Display;
+         const TRect r = d->GetDisplayRect();
+         d->Canvas()->Brush()->SetColor(clFuchsia);
+         d->Canvas()->FillRect(Bounds(r.Left + r.Width() / 2, r.Top + 10, 20, 20));
+         start = d->DispStartPos();
+         d->StepForward();
+         d->StepForward();
+         d->StepBack();
+       }},
+      {"the marked steps on the screen",
+       [&] {
+         if (LogAna->Display->DispStartPos() != start + 1) return false;
+         Check(XPointerTo(1, 1), "pointer away");
+         return DisplayAsFormImage(GrabClient(LogAna));
+       },
+       [&] {
          // A window over the middle of the diagram, which takes neither the focus nor the
          // activation from the form.
          const TLogic* d = LogAna->Display;
