@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "platform/base/numbers.h"
@@ -182,20 +183,69 @@ void TLogic::DrawTraces(TCanvas& C, const TRect& Area) {
 }
 
 void TLogic::ShiftDiagram(bool Back) {
-  // The lines of pointer and marker go before the picture moves; they are drawn anew after.
-  if (FPointerDrawn >= 0) DrawMarkLine(FPointerDrawn, FColPointer);
-  if (FMarkerDrawn >= 0) DrawMarkLine(FMarkerDrawn, FColMarker);
-  FPointerDrawn = FMarkerDrawn = -1;
   const TRect& d = FDrawn.Disp;
   const TRunColumns runs = RunColumns();
   const int32_t old_start = FDispStartPos + (Back ? 1 : -1);
   const int64_t moved = runs.Base - runs.Offset(old_start);  // to the left
   const int w = d.Width();
-  if (std::abs(moved) >= w || FDispEndPos <= FDispStartPos) {
+  const bool whole = std::abs(moved) >= w || FDispEndPos <= FDispStartPos;
+  const int px = whole ? 0 : static_cast<int>(std::abs(moved));
+  // What the step draws anew: the sample that came in, with the column where it meets the rest,
+  // the other edge, and the trigger band where it came into the view or left it.
+  TRect fresh_areas[3];
+  size_t fresh_count = 0;
+  const auto draw_anew = [&](const TRect& R) { fresh_areas[fresh_count++] = R; };
+  if (whole) {
+    draw_anew(d);
+  } else {
+    if (Back) {
+      draw_anew(Rect(d.Left, d.Top, d.Left + px + kEdgeColumns, d.Bottom));
+      draw_anew(Rect(d.Right - kEdgeColumns, d.Top, d.Right, d.Bottom));
+    } else {
+      draw_anew(Rect(d.Right - px - kEdgeColumns, d.Top, d.Right, d.Bottom));
+      draw_anew(Rect(d.Left, d.Top, d.Left + kEdgeColumns, d.Bottom));
+    }
+    const auto inside = [this](int32_t Start, int32_t End) {
+      return FTriggerPos > Start && FTriggerPos < End;
+    };
+    const int32_t old_end = FDispEndPos + (Back ? 1 : -1);
+    if (inside(old_start, old_end) != inside(FDispStartPos, FDispEndPos)) {
+      const int64_t xt = d.Left + runs.Offset(FTriggerPos) - runs.Base;
+      if (xt > d.Left - w && xt < d.Right + w) {
+        const int x = static_cast<int>(xt);
+        draw_anew(Rect(x - 2 - kEdgeColumns, d.Top, x + 2 + kEdgeColumns, d.Bottom));
+      }
+    }
+  }
+  const std::span<const TRect> fresh(fresh_areas, fresh_count);
+  // The line of a pointer or marker whose sample moves with the picture lands with it where it
+  // belongs, and stays, unless it lands where the step draws anew. The others go before the
+  // picture moves and are drawn anew after.
+  const TRect kept_area = Back ? Rect(d.Left + px, d.Top, d.Right, d.Bottom)
+                               : Rect(d.Left, d.Top, d.Right - px, d.Bottom);
+  const auto keep = [&](int& Drawn, bool InView, int32_t Pos, TColor Color) {
+    if (Drawn < 0) return;
+    if (!whole && InView && Drawn - moved == MarkColumn(Pos)) {
+      const int at = MarkColumn(Pos);
+      // The pen's columns round the line's, with room to spare.
+      const TRect line = Rect(at - 3, d.Top, at + 4, d.Bottom);
+      bool stays = line.Left >= kept_area.Left && line.Right <= kept_area.Right;
+      for (const TRect& f : fresh) stays = stays && (line.Right <= f.Left || line.Left >= f.Right);
+      if (stays) {
+        Drawn = at;
+        return;
+      }
+    }
+    DrawMarkLine(Drawn, Color);
+    Drawn = -1;
+  };
+  keep(FPointerDrawn, true, FPointerPos, FColPointer);
+  keep(FMarkerDrawn, FMarkerPos >= FDispStartPos && FMarkerPos <= FDispEndPos, FMarkerPos,
+       FColMarker);
+  if (whole) {
     DrawDiagram(d);
     return;
   }
-  const int px = static_cast<int>(std::abs(moved));
   TCanvas& c = *Canvas();
   if (px > 0) {
     if (Back)
@@ -204,24 +254,5 @@ void TLogic::ShiftDiagram(bool Back) {
       c.MoveRect(Rect(d.Left + px, d.Top, d.Right, d.Bottom), -px, 0);
   }
   FGridShift = static_cast<int>(((FGridShift + moved) % kDotCycle + kDotCycle) % kDotCycle);
-  // The sample that came in, with the column where it meets the rest, and the other edge.
-  if (Back) {
-    DrawDiagram(Rect(d.Left, d.Top, d.Left + px + kEdgeColumns, d.Bottom));
-    DrawDiagram(Rect(d.Right - kEdgeColumns, d.Top, d.Right, d.Bottom));
-  } else {
-    DrawDiagram(Rect(d.Right - px - kEdgeColumns, d.Top, d.Right, d.Bottom));
-    DrawDiagram(Rect(d.Left, d.Top, d.Left + kEdgeColumns, d.Bottom));
-  }
-  // The trigger band where it came into the view or left it.
-  const auto inside = [this](int32_t Start, int32_t End) {
-    return FTriggerPos > Start && FTriggerPos < End;
-  };
-  const int32_t old_end = FDispEndPos + (Back ? 1 : -1);
-  if (inside(old_start, old_end) != inside(FDispStartPos, FDispEndPos)) {
-    const int64_t xt = d.Left + runs.Offset(FTriggerPos) - runs.Base;
-    if (xt > d.Left - w && xt < d.Right + w) {
-      const int x = static_cast<int>(xt);
-      DrawDiagram(Rect(x - 2 - kEdgeColumns, d.Top, x + 2 + kEdgeColumns, d.Bottom));
-    }
-  }
+  for (const TRect& f : fresh) DrawDiagram(f);
 }
