@@ -228,8 +228,12 @@ class TLogic : public TDisplay {
   // A row's texts in the text view's font (the third one empty where the row is too narrow for
   // it), and how wide they are together.
   int LayOutTextRow(int32_t Sample, std::string& A, std::string& B, std::string& C);
+  // The readouts, and the pointer's or the marker's line or text row where it moved.
   void UpdatePointer();
   void UpdateMarker();
+  void UpdateMarks();  // both, the readouts drawn once
+  void PlacePointer();
+  void PlaceMarker();
   void DrawMarkLine(int X, TColor Color);
   // Where the samples' runs lie in the diagram on the screen: Offset(i) pixels from the run of
   // the anchor (the view's start at the last full redraw); Column(i) the column where sample i's

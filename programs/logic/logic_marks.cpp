@@ -25,6 +25,23 @@ void TLogic::DrawMarkLine(int X, TColor Color) {
 void TLogic::UpdatePointer() {
   if (!Painted()) return;
   DrawStatus();
+  PlacePointer();
+}
+
+void TLogic::UpdateMarker() {
+  if (!Painted()) return;
+  DrawStatus();
+  PlaceMarker();
+}
+
+void TLogic::UpdateMarks() {
+  if (!Painted()) return;
+  DrawStatus();
+  PlacePointer();
+  PlaceMarker();
+}
+
+void TLogic::PlacePointer() {
   if (!FPointerEnable) return;
   if (FModus == TModus::TextDisp) {
     const int old = FPointerDrawn;
@@ -41,9 +58,7 @@ void TLogic::UpdatePointer() {
   FPointerDrawn = x;
 }
 
-void TLogic::UpdateMarker() {
-  if (!Painted()) return;
-  DrawStatus();
+void TLogic::PlaceMarker() {
   if (!FMarkerEnable) return;
   if (FModus == TModus::TextDisp) {
     const int old = FMarkerDrawn;

@@ -195,8 +195,7 @@ void TLogic::StepBack() {
     --FDispEndPos;
     KeepPointerInView();
     if (Painted()) ShiftDiagram(true);
-    UpdatePointer();
-    UpdateMarker();
+    UpdateMarks();
   }
   DrawBufferBar();
 }
@@ -217,8 +216,7 @@ void TLogic::StepForward() {
     ++FDispEndPos;
     KeepPointerInView();
     if (Painted()) ShiftDiagram(false);
-    UpdatePointer();
-    UpdateMarker();
+    UpdateMarks();
   }
   DrawBufferBar();
 }

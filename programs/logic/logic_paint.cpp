@@ -175,8 +175,7 @@ void TLogic::Redraw() {
     FPointerDrawn = FPointerPos;
     FMarkerDrawn = FMarkerPos;
   }
-  UpdatePointer();
-  UpdateMarker();
+  UpdateMarks();
   if (onRefresh) onRefresh(this);
 }
 
