@@ -109,19 +109,25 @@ inline double RunTimedCalls(benchmark::State& State, const char* Counter, const 
 }
 
 // Runs Body and its floor once per iteration, in turns (which goes first alternates, so that
-// neither always finds the other's leftovers), each timed on its own: Floor returns its own
-// seconds, as it may be made of parts. Reports Body's single calls (as ReportCalls), the floor's
-// median and 99th percentile (floor_p50_ms, floor_p99_ms), and Body's median and 99th percentile
-// as multiples of the floor's (p50_x_floor, p99_x_floor).
-inline void RunAgainstFloor(benchmark::State& State, const std::function<void()>& Body,
+// neither always finds the other's leftovers), after as many untimed passes of both as warm them
+// up; each returns the seconds of its own timed part, as either may do more than it times.
+// Reports Body's single calls (as ReportCalls), the floor's median and 99th percentile
+// (floor_p50_ms, floor_p99_ms), and Body's median and 99th percentile as multiples of the floor's
+// (p50_x_floor, p99_x_floor).
+inline void RunAgainstFloor(benchmark::State& State, const std::function<double()>& Body,
                             const std::function<double()>& Floor) {
+  constexpr int kWarmUp = 50;
+  for (int i = 0; i < kWarmUp; ++i) {
+    Body();
+    Floor();
+  }
   std::vector<double> calls, floors;
   bool body_first = false;
   for (auto _ : State) {
     body_first = !body_first;
-    if (body_first) calls.push_back(SecondsOf(Body));
+    if (body_first) calls.push_back(Body());
     floors.push_back(Floor());
-    if (!body_first) calls.push_back(SecondsOf(Body));
+    if (!body_first) calls.push_back(Body());
   }
   if (calls.empty()) return;
   ReportCalls(State, calls);
@@ -162,17 +168,22 @@ struct Stage {
     logic->SetDispStartPos(0);
     logic->SetDispEndPos(logic->BufferCount() - 1);
   }
-  // A 200-sample view of 16 channels, to step through.
+  // A 200-sample view of 16 channels, to step through, with the pointer in its middle.
   void ShowStepView() {
     logic->SetChanFirst(0);
     logic->SetChanLast(15);
     logic->SetDispEndPos(1200);
     logic->SetDispStartPos(1000);
+    logic->SetPointerPos(1100);
   }
   // One single-sample step, alternating back and forth.
   void Step() {
     forward = !forward;
-    if (forward)
+    Step(forward);
+  }
+  // One single-sample step forward or back.
+  void Step(bool Forward) {
+    if (Forward)
       logic->StepForward();
     else
       logic->StepBack();

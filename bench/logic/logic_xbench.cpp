@@ -1,6 +1,6 @@
-// The logic display's full redraw with the whole buffer shown and its single-sample scroll step
-// through a real X server, each pass ending only once the server has drawn the pixels the event
-// pass handed it (a round trip on the connection the window's pixels went through). Each is timed
+// The logic display's full redraw with the whole buffer shown and its single-sample scroll steps
+// forward and back through a real X server, each pass ending only once the server has drawn the
+// pixels the event pass handed it (xserver.h). Each is timed
 // pass by pass, in turns with its floor: what any program must do for the same pixels, as a plain
 // Xlib program does it in a window of its own beside the display's, mapped and shown
 // (xlibfloor.h):
@@ -154,9 +154,11 @@ void BM_FullRedrawThroughX(benchmark::State& state) {
   RunAgainstFloor(
       state,
       [&] {
-        l.RefreshDisplay();
-        Application->ProcessMessages();
-        AwaitServer();
+        return SecondsOf([&] {
+          l.RefreshDisplay();
+          Application->ProcessMessages();
+          AwaitServer();
+        });
       },
       [&] { return offscreen.Pass() + SecondsOf([&] { floor.Put(); }); });
   if (offscreen.Failed()) state.SkipWithError("the offscreen redraw's process ended");
@@ -164,7 +166,14 @@ void BM_FullRedrawThroughX(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedrawThroughX)->Arg(0)->Arg(1)->Arg(2)->Iterations(1000)->UseRealTime();
 
+// Steps one way (Arg 0: forward, the picture moving left; 1: back, moving right), each timed
+// step followed by an untimed one the other way, for the display and its floor alike: the view
+// stays where it started, so the pointer in its middle never has to follow it, and each
+// benchmark's passes are of one kind. (Servers move pixels left and right at different speeds:
+// Xvfb takes more than twice as long to move them right. Steps of both kinds timed together made
+// two humps of single passes, whose median lay between them.)
 void BM_ScrollStepThroughX(benchmark::State& state) {
+  const bool forward = state.range(0) == 0;
   Stage stage(kWidth, kHeight, TLogSize::Size16);
   TLogic& l = *stage.logic;
   GiveOwnWindow(stage);
@@ -173,25 +182,32 @@ void BM_ScrollStepThroughX(benchmark::State& state) {
     state.SkipWithError(floor.Failure().c_str());
     return;
   }
-  // The floor steps as far as the display does, back and forth.
+  // The floor steps as far as the display does.
   const TRect area = l.GetDisplayRect();
   const int dx = int(std::lround(double(area.Width()) / (l.DispEndPos() - l.DispStartPos())));
-  bool forward = false;
+  const auto step = [&](bool Forward) {
+    stage.Step(Forward);
+    Application->ProcessMessages();
+    AwaitServer();
+  };
+  const auto floor_step = [&](bool Forward) {
+    floor.Step(area.Left, area.Top, area.Width(), area.Height(), Forward ? -dx : dx);
+  };
   RunAgainstFloor(
       state,
       [&] {
-        stage.Step();
-        Application->ProcessMessages();
-        AwaitServer();
+        const double seconds = SecondsOf([&] { step(forward); });
+        step(!forward);
+        return seconds;
       },
       [&] {
-        forward = !forward;
-        return SecondsOf([&] {
-          floor.Step(area.Left, area.Top, area.Width(), area.Height(), forward ? -dx : dx);
-        });
+        const double seconds = SecondsOf([&] { floor_step(forward); });
+        floor_step(!forward);
+        return seconds;
       });
+  state.SetLabel(forward ? "forward" : "back");
 }
-BENCHMARK(BM_ScrollStepThroughX)->Iterations(2000)->UseRealTime();
+BENCHMARK(BM_ScrollStepThroughX)->Arg(0)->Arg(1)->Iterations(5000)->UseRealTime();
 
 }  // namespace
 
