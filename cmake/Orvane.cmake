@@ -105,14 +105,29 @@ function(orvane_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
                                              ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  include(GoogleTest)
   # SERIAL: tests that need the machine to themselves (real-time devices) run alone.
-  set(serial_props)
+  set(properties ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 600)
   if(ARG_SERIAL)
-    set(serial_props RUN_SERIAL TRUE)
+    list(APPEND properties RUN_SERIAL TRUE)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 ${serial_props})
+  # One CTest test per suite (cmake/gtestsuites.cmake), listed when CTest starts and again only
+  # after the program or these lines changed.
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+  string(CONCAT include_content
+    "if(EXISTS \"$<TARGET_FILE:${name}>\")\n"
+    "  if(NOT EXISTS \"${suites_file}\" OR\n"
+    "     NOT \"${suites_file}\" IS_NEWER_THAN \"$<TARGET_FILE:${name}>\" OR\n"
+    "     NOT \"${suites_file}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
+    "    include(\"${PROJECT_SOURCE_DIR}/cmake/gtestsuites.cmake\")\n"
+    "    orvane_gtest_suites(\"$<TARGET_FILE:${name}>\" ${name} \"${suites_file}\" \"${properties}\")\n"
+    "  endif()\n"
+    "  include(\"${suites_file}\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  file(GENERATE OUTPUT ${include_file} CONTENT "${include_content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # A Google Benchmark program, bench_<name>.
