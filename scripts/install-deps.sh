@@ -2,13 +2,21 @@
 # Installs the Debian packages listed in .ci/packages.txt that are not installed yet.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-missing=()
+wanted=()
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$pkg")
-  fi
+  wanted+=("$pkg")
 done < "$root/.ci/packages.txt"
+# One query for all of them (every make target asks): the installed ones, by the name listed.
+declare -A installed=()
+while read -r pkg status; do
+  [[ "$status" == 'install ok installed' ]] && installed[$pkg]=1
+done < <(dpkg-query -W -f='${binary:Package} ${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null |
+  awk '{ s = $3 " " $4 " " $5; print $1, s; print $2, s }')
+missing=()
+for pkg in "${wanted[@]}"; do
+  [[ -n "${installed[$pkg]:-}" ]] || missing+=("$pkg")
+done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
