@@ -6,7 +6,7 @@ BUILD_ODR  ?= build-odr
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
-.PHONY: deps build demo wavorine pulsaric test asan test-asan fuzz odr bench format-check clean
+.PHONY: deps build demo wavorine pulsaric test asan test-asan fuzz-build fuzz odr bench format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -47,10 +47,12 @@ test-asan: asan
 	cd $(BUILD_ASAN) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target of tests/fuzz for FUZZ_SECONDS each, under ASan and UBSan.
-fuzz: deps
+fuzz-build: deps
 	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
 	scripts/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # The library linked whole into one program with link-time optimisation: a name defined twice
@@ -61,7 +63,7 @@ odr: deps
 
 # Every C++ source under version control laid out by .clang-format.
 format-check: deps
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	git ls-files '*.cpp' '*.h' | xargs -P $(JOBS) -n 40 clang-format --dry-run --Werror
 
 bench: build
 	@scripts/bench-table.py $(BUILD)
