@@ -5,6 +5,12 @@ BUILD_FUZZ ?= build-fuzz
 BUILD_ODR  ?= build-odr
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+# Debug information of the release and the sanitizer build: -g, or -g1 (as CI builds) for line
+# tables alone, which still give every frame of a stack trace its file and line and take about a
+# quarter less compiling.
+DEBUG_INFO ?= -g
+RELEASE    = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+             -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $(DEBUG_INFO) -DNDEBUG"
 
 .PHONY: deps build demo wavorine pulsaric test asan test-asan fuzz-build fuzz odr bench format-check clean
 
@@ -12,24 +18,24 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(RELEASE)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Builds the component demo alone and starts it.
 demo: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(RELEASE)
 	cmake --build $(BUILD) -j $(JOBS) --target orvanedemo
 	$(BUILD)/programs/demo/orvanedemo
 
 # Builds the curve editor alone and starts it.
 wavorine: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(RELEASE)
 	cmake --build $(BUILD) -j $(JOBS) --target Wavorine
 	$(BUILD)/programs/curves/Wavorine
 
 # Builds the logic-analyzer display alone and starts it.
 pulsaric: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(RELEASE)
 	cmake --build $(BUILD) -j $(JOBS) --target Pulsaric
 	$(BUILD)/programs/logic/Pulsaric
 
@@ -39,7 +45,7 @@ test: build
 # Assertions on, optimised lightly: unoptimised code under the sanitizers makes the tests that
 # compute much take several times as long; -O1 still gives readable reports.
 asan: deps
-	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(DEBUG_INFO) -O1" \
 	  -DORVANE_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 
