@@ -308,7 +308,17 @@ class TLogic : public TDisplay {
   // Painting state.
   TLogicLayout FDrawn;
   // What the footer's readouts and buffer bar show now; cleared when the footer is painted anew.
-  std::string FStatusShown;
+  struct TReadoutShown {
+    std::string Text;
+    TColor Color = 0;
+    int Width = 0;  // of the text, in pixels
+  };
+  struct TReadoutsShown {
+    TColor Background = 0;
+    int FontSize = 0;
+    std::array<TReadoutShown, 7> Readouts;
+  };
+  std::optional<TReadoutsShown> FStatusShown;
   std::optional<std::pair<int, int>> FBufferBarShown;
   // The diagram's columns are counted from the view's start at the last full redraw: a step
   // moves the picture by the whole pixels between the columns of the old and the new start, so

@@ -2,6 +2,7 @@
 // full redraw, the status readouts, the buffer bar and the print snapshots.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/base/numbers.h"
 #include "platform/base/sysutils.h"
@@ -30,7 +31,7 @@ void TLogic::Paint() {
   TDisplay::Paint();
   FDrawn = Layout();
   Canvas()->SetFont(Font());
-  FStatusShown.clear();
+  FStatusShown.reset();
   FBufferBarShown.reset();
   if (HasFooter(DisplayTyp())) DrawFooter();
   RefreshDisplay();
@@ -216,24 +217,41 @@ void TLogic::DrawStatus() {
       {FDrawn.Footer.BoxUpper[2], IntToStr(int64_t(FPointerPos) - FMarkerPos) + "cyc", FColCurve},
       {FDrawn.Footer.BoxLower[2], TimeText(pointer - marker), FColCurve},
   };
-  // A scroll step mostly leaves the readouts as they are: drawn again only when they change,
-  // the step's pixels stay within the diagram.
-  std::string shown = IntToStr(FColDisplay);
-  for (const Readout& r : readouts) shown += '\n' + IntToStr(r.Color) + ' ' + r.Text.substr(0, 20);
-  if (shown == FStatusShown) return;
-  FStatusShown = std::move(shown);
+  static_assert(std::size(readouts) == std::tuple_size_v<decltype(TReadoutsShown::Readouts)>);
+  const int font_size =
+      std::max<int>(1, static_cast<int>(Round(0.5 * FDrawn.Footer.BoxUpper[0].Height())));
+  // A scroll step mostly leaves the readouts as they are, and one that moves the pointer changes
+  // a few digits: each readout is drawn again only when it changes, and only from the left of the
+  // wider of its old and new text (right-aligned) on; the rest of its box keeps its background.
+  const bool whole = !FStatusShown || FStatusShown->Background != FColDisplay ||
+                     FStatusShown->FontSize != font_size;
+  if (whole) FStatusShown = TReadoutsShown{FColDisplay, font_size, {}};
   TCanvas& c = *Canvas();
-  c.Brush()->SetColor(FColDisplay);
-  c.Brush()->SetStyle(bsSolid);
-  c.Font()->SetName("Arial");
-  c.Font()->SetSize(
-      std::max<int>(1, static_cast<int>(Round(0.5 * FDrawn.Footer.BoxUpper[0].Height()))));
-  c.Font()->SetStyle({});
-  for (const Readout& r : readouts) {
+  bool font_set = false;
+  for (size_t i = 0; i < std::size(readouts); ++i) {
+    const Readout& r = readouts[i];
     const std::string text = r.Text.substr(0, 20);
+    TReadoutShown& shown = FStatusShown->Readouts[i];
+    if (!whole && shown.Text == text && shown.Color == r.Color) continue;
+    if (!font_set) {
+      c.Brush()->SetColor(FColDisplay);
+      c.Brush()->SetStyle(bsSolid);
+      c.Font()->SetName("Arial");
+      c.Font()->SetSize(font_size);
+      c.Font()->SetStyle({});
+      font_set = true;
+    }
     c.Font()->SetColor(r.Color);
-    c.TextRect(r.Box, r.Box.Right - kMargin - c.TextWidth(text),
+    const int width = c.TextWidth(text);
+    TRect area = r.Box;
+    // A glyph may reach a little past its advance.
+    constexpr int kOverhang = 2;
+    if (!whole)
+      area.Left =
+          std::max(area.Left, r.Box.Right - kMargin - std::max(width, shown.Width) - kOverhang);
+    c.TextRect(area, r.Box.Right - kMargin - width,
                r.Box.Top + (r.Box.Height() - c.TextHeight(text)) / 2, text);
+    shown = {text, r.Color, width};
   }
 }
 
