@@ -142,6 +142,68 @@ bool LocalConnection(xcb_connection_t* C) {
          address.ss_family == AF_UNIX;
 }
 
+// Has the server tell the program whenever the window's visibility changes (Qt does not ask for
+// it on a control's window); Qt's own selection of events stays as it is.
+void WatchVisibility(xcb_connection_t* C, xcb_window_t Window) {
+  xcb_get_window_attributes_reply_t* attributes =
+      xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, Window), nullptr);
+  if (attributes != nullptr &&
+      (attributes->your_event_mask & XCB_EVENT_MASK_VISIBILITY_CHANGE) == 0) {
+    const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
+    xcb_change_window_attributes(C, Window, XCB_CW_EVENT_MASK, &mask);
+  }
+  std::free(attributes);
+}
+
+// Whether the server shows all of the window: it lies within each of its ancestors, and no mapped
+// window stacked above it or above one of its ancestors overlaps it (a shaped one counts as its
+// box). Asked once; the server tells of every change after that.
+bool WhollyShown(xcb_connection_t* C, xcb_window_t Window) {
+  xcb_get_geometry_reply_t* own = xcb_get_geometry_reply(C, xcb_get_geometry(C, Window), nullptr);
+  if (own == nullptr) return false;
+  // The window with its border, in its parent's coordinates as the loop climbs.
+  QRect box(own->x, own->y, own->width + 2 * own->border_width,
+            own->height + 2 * own->border_width);
+  std::free(own);
+  bool shown = true;
+  for (xcb_window_t w = Window; shown;) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(C, xcb_query_tree(C, w), nullptr);
+    if (tree == nullptr) return false;
+    const xcb_window_t parent = tree->parent;
+    std::free(tree);
+    if (parent == XCB_NONE) break;  // w is the root
+    xcb_query_tree_reply_t* family = xcb_query_tree_reply(C, xcb_query_tree(C, parent), nullptr);
+    xcb_get_geometry_reply_t* outer =
+        xcb_get_geometry_reply(C, xcb_get_geometry(C, parent), nullptr);
+    shown = family != nullptr && outer != nullptr &&
+            QRect(0, 0, outer->width, outer->height).contains(box);
+    if (shown) {
+      // Children come bottom first: those after w lie above it.
+      const xcb_window_t* children = xcb_query_tree_children(family);
+      const int count = xcb_query_tree_children_length(family);
+      int i = 0;
+      while (i < count && children[i] != w) ++i;
+      for (++i; i < count && shown; ++i) {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, children[i]), nullptr);
+        xcb_get_geometry_reply_t* g =
+            xcb_get_geometry_reply(C, xcb_get_geometry(C, children[i]), nullptr);
+        if (a != nullptr && g != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE &&
+            a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT)
+          shown = !box.intersects(
+              QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width));
+        std::free(a);
+        std::free(g);
+      }
+      box.translate(outer->x + outer->border_width, outer->y + outer->border_width);
+    }
+    std::free(family);
+    std::free(outer);
+    w = parent;
+  }
+  return shown;
+}
+
 // A segment of memory the server reads the large puts from.
 struct Segment {
   xcb_connection_t* Connection = nullptr;
@@ -261,8 +323,13 @@ struct DirectWindow::State {
   Segment Shared;
   std::vector<uint8_t> Rows;  // one band of an inline put
   bool Moved = false;         // the server moved pixels since an exposure last repainted all
+  // The server shows all of the window: a move loses no pixels there, and is sent without asking
+  // for word of lost ones (which costs an event per move, and Qt a wake-up of two threads).
+  bool Unobscured = false;
+  bool QuietMoves = false;  // moves sent so since the window was last known to be covered
 
   xcb_window_t Window() const { return static_cast<xcb_window_t>(Widget->internalWinId()); }
+  void SetUnobscured(bool All);
   void PutInline(const uint32_t* Bits, ptrdiff_t Stride, const QRect& R);
   void PutShared(const uint32_t* Bits, ptrdiff_t Stride, const QRect& R);
 };
@@ -287,6 +354,13 @@ class ExposureFilter : public QAbstractNativeEventFilter {
       case XCB_GRAPHICS_EXPOSURE:
         window = reinterpret_cast<const xcb_graphics_exposure_event_t*>(event)->drawable;
         break;
+      case XCB_VISIBILITY_NOTIFY: {
+        const auto* v = reinterpret_cast<const xcb_visibility_notify_event_t*>(event);
+        for (DirectWindow::State* s : Windows) {
+          if (s->Window() == v->window) s->SetUnobscured(v->state == XCB_VISIBILITY_UNOBSCURED);
+        }
+        return false;
+      }
       default:
         return false;
     }
@@ -309,6 +383,18 @@ ExposureFilter& Exposures() {
 }
 
 }  // namespace
+
+void DirectWindow::State::SetUnobscured(bool All) {
+  if (All == Unobscured) return;
+  Unobscured = All;
+  const uint32_t ask = All ? 0 : 1;
+  xcb_change_gc(Connection, Gc, XCB_GC_GRAPHICS_EXPOSURES, &ask);
+  xcb_flush(Connection);
+  // The server may have taken some of the quiet moves after the window was covered, and then
+  // told nobody of the pixels they lost.
+  if (!All && QuietMoves) Widget->update();
+  QuietMoves = false;
+}
 
 std::unique_ptr<DirectWindow> DirectWindow::Make(QWidget* Widget) {
   xcb_connection_t* c = Connection();
@@ -333,6 +419,9 @@ std::unique_ptr<DirectWindow> DirectWindow::Make(QWidget* Widget) {
   }
   s->Gc = xcb_generate_id(c);
   xcb_create_gc(c, s->Gc, s->Window(), 0, nullptr);  // graphics exposures on: moves report losses
+  // Watched before it is asked, so that no change falls between.
+  WatchVisibility(c, s->Window());
+  s->SetUnobscured(WhollyShown(c, s->Window()));
   s->MaxRequestBytes = xcb_get_maximum_request_length(c) * 4;
   Exposures().Windows.push_back(s.get());
   return std::unique_ptr<DirectWindow>(new DirectWindow(std::move(s)));
@@ -402,6 +491,7 @@ void DirectWindow::Move(const QRect& Area, int Dx, int Dy) {
   State& s = *FState;
   if (s.Window() == 0 || Area.isEmpty()) return;
   s.Moved = true;
+  if (s.Unobscured) s.QuietMoves = true;
   xcb_copy_area(s.Connection, s.Window(), s.Window(), s.Gc, Area.left(), Area.top(),
                 Area.left() + Dx, Area.top() + Dy, Area.width(), Area.height());
   xcb_flush(s.Connection);

@@ -3,7 +3,8 @@
 // the first footer button, compares what the server shows of the display with the main form's
 // image and counts the 32 name rows on it; places pointer and marker and steps with the footer
 // buttons, through a window of the display's own that leaves no shared-memory segment behind,
-// and steps again while another window covers part of the diagram, then in the text view, the
+// asking no word back on lost pixels while all of it shows; steps again as another window comes
+// up over part of the diagram and while it is there, then in the text view, the
 // screen matching the image after each (as far as the screen's depth shows it); then ends the
 // program with Enter (the default button) and the about box that closing shows. Run through
 // tests/x_session.sh; exit code 0 = all held, 2 = no X server.
@@ -11,6 +12,8 @@
 
 #include <unistd.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -37,12 +40,16 @@
 #include "programs/logic/scan.h"
 #include "tests/programs/xdriver.h"
 
+// After Qt's headers, whose names X's macros would break.
+#include <xcb/xcb.h>
+
 namespace {
 
 // The logic display as the server shows it equals the form's image there, as far as the screen's
 // depth can show it. (The panel's buttons are drawn by the toolkit's style, whose edges differ in
 // a pixel here and there between a window and an image.)
-bool DisplayAsFormImage(const QImage& shot) {
+// Pixels within Except (on the screen) are left out.
+bool DisplayAsFormImage(const QImage& shot, const QRect& Except = {}) {
   const std::unique_ptr<TBitmap> image = LogAna->GetFormImage();
   if (shot.width() != LogAna->ClientWidth() || shot.height() != LogAna->ClientHeight())
     return false;
@@ -50,11 +57,35 @@ bool DisplayAsFormImage(const QImage& shot) {
   const TPoint o = d->ClientOrigin(), f = LogAna->ClientOrigin();
   for (int y = o.Y - f.Y; y < o.Y - f.Y + d->Height(); ++y) {
     for (int x = o.X - f.X; x < o.X - f.X + d->Width(); ++x) {
+      if (Except.contains(x + f.X, y + f.Y)) continue;
       if (!Shows(At(shot, x, y), image->Canvas()->Pixels(x, y))) return false;
     }
   }
   return true;
 }
+
+// The server's word on what moves of the display's pixels lost (GraphicsExposure) or did not
+// (NoExposure): events it sends only when asked.
+class MoveReports : public QAbstractNativeEventFilter {
+ public:
+  int Count = 0;
+  bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override {
+    if (Type != "xcb_generic_event_t" || LogAna == nullptr) return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(Message);
+    const auto display = static_cast<xcb_drawable_t>(qtwindows::WidgetOf(LogAna->Display)->winId());
+    switch (event->response_type & ~0x80) {
+      case XCB_GRAPHICS_EXPOSURE:
+        Count += reinterpret_cast<const xcb_graphics_exposure_event_t*>(event)->drawable == display;
+        break;
+      case XCB_NO_EXPOSURE:
+        Count += reinterpret_cast<const xcb_no_exposure_event_t*>(event)->drawable == display;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
 
 // The name rows: each row's black tick runs left from the display area, so the column two
 // pixels left of it crosses one tick per row.
@@ -102,6 +133,8 @@ int main(int argc, char** argv) {
   QImage shot;
   int32_t start = 0;
   std::unique_ptr<QWidget> cover;
+  MoveReports reports;
+  QCoreApplication::instance()->installNativeEventFilter(&reports);
   std::vector<XStep> steps = {
       {"the splash after the first paint",
        [] { return Loginfo::AboutBox->Visible() && Loginfo::AboutBox->Active(); },
@@ -157,7 +190,9 @@ int main(int argc, char** argv) {
            Fail(std::to_string(left) + " System V segment(s) of ours: a program killed before " +
                 "one is marked for removal leaves it behind");
          // Steps in a row, each moving pixels while the last one's are still to be shown, the
-         // first of them under a mark drawn outside a paint.
+         // first of them under a mark drawn outside a paint. All of the display shows: its moves
+         // need no word back on lost pixels.
+         reports.Count = 0;
          TLogic* d = LogAna->Display;
          const TRect r = d->GetDisplayRect();
          d->Canvas()->Brush()->SetColor(clFuchsia);
@@ -174,6 +209,10 @@ int main(int argc, char** argv) {
          return DisplayAsFormImage(GrabClient(LogAna));
        },
        [&] {
+         Application->ProcessMessages();
+         if (reports.Count != 0)
+           Fail(std::to_string(reports.Count) +
+                " word(s) on lost pixels asked for moves of a display that shows whole");
          // A window over the middle of the diagram, which takes neither the focus nor the
          // activation from the form.
          const TLogic* d = LogAna->Display;
@@ -187,17 +226,28 @@ int main(int argc, char** argv) {
                             d->ClientOrigin().Y + r.Top + r.Height() / 4, r.Width() / 2,
                             r.Height() / 2);
          cover->show();
+         // Steps at once, before the server's word that the display is covered now can arrive:
+         // moves of pixels it no longer shows, sent without asking what they lost.
+         for (int i = 0; i < 3; ++i) LogAna->Display->StepForward();
+         LogAna->Display->StepBack();
        }},
-      {"a window over the diagram",
+      {"a window over the diagram, the display round it as the image",
        [&] {
          const QRect g = cover->geometry();
          return At(XGrab(g.x(), g.y(), g.width(), g.height()), g.width() / 2, g.height() / 2) ==
-                0xFF00FF;
+                    0xFF00FF &&
+                DisplayAsFormImage(GrabClient(LogAna), g);
        },
        [&] {
-         // Steps the server cannot move all pixels of, then the window goes.
+         // Steps the server cannot move all pixels of, which it must report.
+         reports.Count = 0;
          for (int i = 0; i < 3; ++i) LogAna->Display->StepForward();
          LogAna->Display->StepBack();
+       }},
+      {"the display round the window as the image",
+       [&] { return DisplayAsFormImage(GrabClient(LogAna), cover->geometry()); },
+       [&] {
+         if (reports.Count == 0) Fail("no word on lost pixels asked for moves under a window");
          cover.reset();
        }},
       {"the display uncovered as the image", [] { return DisplayAsFormImage(GrabClient(LogAna)); },
