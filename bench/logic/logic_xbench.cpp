@@ -166,14 +166,13 @@ void BM_FullRedrawThroughX(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedrawThroughX)->Arg(0)->Arg(1)->Arg(2)->Iterations(1000)->UseRealTime();
 
-// Steps one way (Arg 0: forward, the picture moving left; 1: back, moving right), each timed
+// Steps one way (forward, the picture moving left, or back, moving right), each timed
 // step followed by an untimed one the other way, for the display and its floor alike: the view
 // stays where it started, so the pointer in its middle never has to follow it, and each
 // benchmark's passes are of one kind. (Servers move pixels left and right at different speeds:
 // Xvfb takes more than twice as long to move them right. Steps of both kinds timed together made
 // two humps of single passes, whose median lay between them.)
-void BM_ScrollStepThroughX(benchmark::State& state) {
-  const bool forward = state.range(0) == 0;
+void ScrollStepThroughX(benchmark::State& state, bool forward) {
   Stage stage(kWidth, kHeight, TLogSize::Size16);
   TLogic& l = *stage.logic;
   GiveOwnWindow(stage);
@@ -205,9 +204,19 @@ void BM_ScrollStepThroughX(benchmark::State& state) {
         floor_step(!forward);
         return seconds;
       });
-  state.SetLabel(forward ? "forward" : "back");
 }
-BENCHMARK(BM_ScrollStepThroughX)->Arg(0)->Arg(1)->Iterations(5000)->UseRealTime();
+
+// Named by their direction, which the table of all benchmarks shows.
+[[maybe_unused]] const bool kStepsRegistered = [] {
+  for (const bool forward : {true, false}) {
+    benchmark::RegisterBenchmark(
+        forward ? "BM_ScrollStepThroughX/forward" : "BM_ScrollStepThroughX/back",
+        [forward](benchmark::State& state) { ScrollStepThroughX(state, forward); })
+        ->Iterations(5000)
+        ->UseRealTime();
+  }
+  return true;
+}();
 
 }  // namespace
 
