@@ -15,6 +15,20 @@
 #include <cstring>
 #include <thread>
 
+namespace {
+
+// What a program does to show what it sent (it goes to the server at once), then the server's
+// answer that it has done it all, as the benchmarks wait for the display's passes: a request and
+// a flush of their own, and one answer read. (A round trip folded into the program's own flush
+// would spare the floor a write the display's passes make.) The events the moves sent (none lost)
+// are dropped.
+void AwaitServer(Display* Connection) {
+  XFlush(Connection);
+  XSync(Connection, True);
+}
+
+}  // namespace
+
 struct XlibFloor::State {
   Display* Connection = nullptr;
   Window Shown = 0;
@@ -124,7 +138,7 @@ void XlibFloor::Put() {
          top += band)
       XPutImage(s.Connection, s.Shown, s.Gc, s.Picture, 0, top, 0, top, unsigned(s.Width),
                 unsigned(std::min(band, s.Height - top)));
-  XSync(s.Connection, True);
+  AwaitServer(s.Connection);
 }
 
 void XlibFloor::Step(int Left, int Top, int Width, int Height, int Dx) {
@@ -144,6 +158,5 @@ void XlibFloor::Step(int Left, int Top, int Width, int Height, int Dx) {
   const int strip = Dx > 0 ? Left : Left + moved;
   XPutImage(s.Connection, s.Shown, s.Gc, s.Picture, strip, Top, strip, Top, unsigned(std::abs(Dx)),
             unsigned(Height));
-  // The server's answer: it has done both; the events the move sent (none lost) are dropped.
-  XSync(s.Connection, True);
+  AwaitServer(s.Connection);
 }
