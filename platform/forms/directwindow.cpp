@@ -470,11 +470,11 @@ void DirectWindow::State::PutShared(const uint32_t* Bits, ptrdiff_t Stride, cons
 }
 
 void DirectWindow::Put(const uint32_t* Bits, int Width, int Height, ptrdiff_t Stride, QPoint Origin,
-                       const QRegion& Area) {
+                       std::span<const QRect> Areas) {
   State& s = *FState;
   if (s.Window() == 0 || Bits == nullptr) return;
   const QRect pixels(Origin, QSize(Width, Height));
-  for (const QRect& want : Area) {
+  for (const QRect& want : Areas) {
     const QRect r = want & pixels;
     if (r.isEmpty()) continue;
     const uint32_t* first =

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 class QWidget;
 
@@ -28,10 +29,15 @@ class DirectWindow {
   DirectWindow(const DirectWindow&) = delete;
   DirectWindow& operator=(const DirectWindow&) = delete;
 
-  // Puts Area (window coordinates) of the pixels on the window: the pixel at Bits shows at
-  // Origin, rows Stride pixels apart, Width x Height of them; none outside them is read.
+  // Puts Areas (window coordinates) of the pixels on the window, sent to the server together:
+  // the pixel at Bits shows at Origin, rows Stride pixels apart, Width x Height of them; none
+  // outside them is read.
   void Put(const uint32_t* Bits, int Width, int Height, ptrdiff_t Stride, QPoint Origin,
-           const QRegion& Area);
+           std::span<const QRect> Areas);
+  void Put(const uint32_t* Bits, int Width, int Height, ptrdiff_t Stride, QPoint Origin,
+           const QRegion& Area) {
+    Put(Bits, Width, Height, Stride, Origin, std::span<const QRect>(Area.begin(), Area.end()));
+  }
   // Has the server move the window's pixels of Area by (Dx, Dy). Where it no longer has them
   // (covered by another window) the whole window paints again.
   void Move(const QRect& Area, int Dx, int Dy);

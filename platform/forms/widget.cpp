@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QVarLengthArray>
 #include <algorithm>
 
 #include "platform/forms/application.h"
@@ -136,13 +137,18 @@ bool ControlWidget::MakeDirect() {
   return true;
 }
 
-void ControlWidget::PutNow(const TRect& Area) {
+void ControlWidget::PutNow(std::span<const TRect> Areas) {
   if (FDirect == nullptr || FControl == nullptr) return;
   TBitmap* image = WinControlAccess::Of(FControl).Image.get();
-  if (image == nullptr || image->Empty() || IsRectEmpty(Area)) return;
+  if (image == nullptr || image->Empty()) return;
+  QVarLengthArray<QRect, 8> rects;
+  for (const TRect& r : Areas) {
+    if (!IsRectEmpty(r)) rects.push_back(InWidget(FControl, r));
+  }
+  if (rects.isEmpty()) return;
   const TSurface s = SurfaceAccess::Surface(*image);
   FDirect->Put(s.Bits, s.Width, s.Height, s.Stride, ClientOffset(FControl),
-               InWidget(FControl, Area));
+               std::span<const QRect>(rects.data(), size_t(rects.size())));
 }
 
 // Every painter on the widget is redirected (Qt's backing store, a picture being taken); a direct

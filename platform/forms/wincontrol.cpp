@@ -417,7 +417,7 @@ void TWinControl::PaintPending() {
   }
   Paint();
   PaintControls(r);
-  forms_internal::ShowPixels(this, r);
+  forms_internal::ShowPixels(this, std::span<const TRect>(&r, 1));
 }
 
 void TWinControl::PaintControls(const TRect& UpdateRect) {
@@ -652,15 +652,17 @@ void NoteChanged(TWinControl* Control, const TRect& Area) {
   ChangesPass().Queue();
 }
 
-void ShowPixels(TWinControl* Control, const TRect& Area) {
+void ShowPixels(TWinControl* Control, std::span<const TRect> Areas) {
   const auto& window = WinControlAccess::Of(Control);
   QWidget* widget = window.Widget;
-  if (widget == nullptr || IsRectEmpty(Area)) return;
+  if (widget == nullptr) return;
   if (window.Direct) {
-    static_cast<ControlWidget*>(widget)->PutNow(Area);
+    static_cast<ControlWidget*>(widget)->PutNow(Areas);
     return;
   }
-  widget->update(InWidget(Control, Area));
+  for (const TRect& r : Areas) {
+    if (!IsRectEmpty(r)) widget->update(InWidget(Control, r));
+  }
 }
 
 bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy) {
@@ -702,7 +704,7 @@ void ShowChanges(const std::vector<TWinControl*>& Controls) {
     QWidget* widget = w.Widget;
     if (widget == nullptr) continue;
     if (w.Direct) {
-      for (const TRect& r : areas) forms_internal::ShowPixels(control, r);
+      forms_internal::ShowPixels(control, std::span<const TRect>(areas.begin(), areas.end()));
       continue;
     }
     for (const TRect& r : areas) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "platform/forms/controls.h"
 #include "platform/forms/directwindow.h"
@@ -72,8 +73,9 @@ class ControlWidget : public QWidget {
   // DirectWindow), once; false where that cannot be done.
   bool MakeDirect();
   DirectWindow* Direct() const { return FDirect.get(); }
-  // Puts Area (client coordinates) of the control's image on a direct window at once.
-  void PutNow(const TRect& Area);
+  // Puts Areas (client coordinates) of the control's image on a direct window at once, sent to
+  // the server together.
+  void PutNow(std::span<const TRect> Areas);
 
  protected:
   QPaintEngine* paintEngine() const override;
@@ -107,9 +109,9 @@ void NoteChanged(TWinControl* Control, const TRect& Area);
 // Pixels of Area (client coordinates) are about to move by (Dx, Dy) in the control's image: true
 // when the window moves them on the screen itself, false when they are to be noted as changed.
 bool ShowMove(TWinControl* Control, const TRect& Area, int Dx, int Dy);
-// Shows Area (client coordinates) of the control's image: on a direct window at once, else on the
-// widget's next paint.
-void ShowPixels(TWinControl* Control, const TRect& Area);
+// Shows Areas (client coordinates) of the control's image: on a direct window at once, sent to
+// the server together, else on the widget's next paint.
+void ShowPixels(TWinControl* Control, std::span<const TRect> Areas);
 
 // The windowed control a Qt widget belongs to (walking up to the nearest one), or nullptr.
 TWinControl* ControlOfWidget(QWidget* Widget);
