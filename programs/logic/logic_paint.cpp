@@ -260,8 +260,15 @@ void TLogic::DrawBufferBar() {
   if (!Painted() || !HasFooter(DisplayTyp()) || IsRectEmpty(bar)) return;
   const int64_t w = bar.Width();
   int from = static_cast<int>(w * FDispStartPos / FBufferCount);
-  const int to = static_cast<int>(w * FDispEndPos / FBufferCount);
-  if (from == to) --from;
+  int to = static_cast<int>(w * FDispEndPos / FBufferCount);
+  // Where both ends fall on one pixel the part is the pixel left of it; at the bar's left edge,
+  // the pixel itself: the one further left lies on the bar's frame.
+  if (from == to) {
+    if (from > 0)
+      --from;
+    else
+      ++to;
+  }
   if (FBufferBarShown == std::pair(from, to)) return;
   FBufferBarShown = {from, to};
   TCanvas& c = *Canvas();

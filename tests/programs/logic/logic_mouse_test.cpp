@@ -406,3 +406,46 @@ TEST_F(LogicMouse, ATinyDisplayNeverDividesByZero) {
 }
 
 }  // namespace
+
+// Steps at random in views of whole pixels per sample, with trigger, pointer and marker in the
+// view, just outside it or on its edges, near the buffer's ends or anywhere, over samples that
+// change in every column, now and then, or seldom. (It found the buffer bar's part drawn onto the
+// bar's frame when the view lay at the buffer's start.)
+TEST_F(LogicMouse, StepsAtRandomDrawWhatAFullRepaintDraws) {
+  std::mt19937 pick(11);
+  const int32_t widths[] = {5, 7, 10, 14, 25, 35, 50, 70, 175, 350};  // 70 to 1 pixels a sample
+  for (int scene = 0; scene < 300; ++scene) {
+    delete form;
+    form = new TForm(nullptr);
+    Make();
+    logic->SetChanLast(int32_t(pick() % 32));
+    std::mt19937 rng(scene);
+    const uint32_t kind = pick() % 3;
+    for (int32_t i = 0; i < logic->BufferCount(); ++i) {
+      const uint32_t seldom = rng() % 7 == 0 ? rng() : 0u;
+      logic->WriteSample(i, kind == 0 ? rng() : kind == 1 ? (i % 5 ? 0x55555555u : rng()) : seldom);
+    }
+    const int32_t count = logic->BufferCount();
+    const int32_t w = widths[pick() % std::size(widths)];
+    const uint32_t where = pick() % 4;
+    const int32_t start = where == 0   ? int32_t(pick() % 3)
+                          : where == 1 ? count - w - 1 - int32_t(pick() % 3)
+                                       : 10 + int32_t(pick() % uint32_t(count - w - 40));
+    logic->SetDispEndPos(start + w);
+    logic->SetDispStartPos(start);
+    Pump();
+    const auto near = [&] { return start - 3 + int32_t(pick() % uint32_t(w + 7)); };
+    logic->SetTriggerPos(near());
+    logic->SetPointerPos(near());
+    logic->SetMarkerPos(near());
+    Pump();
+    std::string done;
+    for (int k = 0; k < 6; ++k) {
+      const int n = int(pick() % 13) - 6;
+      for (int i = 0; i < std::abs(n); ++i) n > 0 ? logic->StepForward() : logic->StepBack();
+      done += " " + std::to_string(n);
+      ExpectAsRepainted("scene " + std::to_string(scene) + ", steps" + done);
+      if (HasFailure()) return;
+    }
+  }
+}
