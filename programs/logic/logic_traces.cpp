@@ -31,9 +31,11 @@ void Levels(const uint8_t* P, int32_t From, int32_t To, std::vector<uint32_t>& O
 constexpr int kDotCycle = 24;
 
 // Columns beside a step's strip and at the display's other edge that the step draws anew: a
-// level change that moved onto the first or last column, which a full redraw leaves out there,
-// and the trigger band's half width where the band came or went.
-constexpr int kEdgeColumns = 3;
+// level change that moved onto the first or last column, which a full redraw leaves out there.
+constexpr int kEdgeColumns = 1;
+// Columns either side of the trigger band's middle that a step draws anew where the band came
+// into the view or left it: its half width and a margin.
+constexpr int kBandColumns = 5;
 
 }  // namespace
 
@@ -213,7 +215,7 @@ void TLogic::ShiftDiagram(bool Back) {
       const int64_t xt = d.Left + runs.Offset(FTriggerPos) - runs.Base;
       if (xt > d.Left - w && xt < d.Right + w) {
         const int x = static_cast<int>(xt);
-        draw_anew(Rect(x - 2 - kEdgeColumns, d.Top, x + 2 + kEdgeColumns, d.Bottom));
+        draw_anew(Rect(x - kBandColumns, d.Top, x + kBandColumns, d.Bottom));
       }
     }
   }
