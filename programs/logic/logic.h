@@ -313,9 +313,20 @@ class TLogic : public TDisplay {
     TColor Color = 0;
     int Width = 0;  // of the text, in pixels
   };
+  // What the readouts' texts and colours are made of: where these are as they were, so is what
+  // the readouts show.
+  struct TStatusInputs {
+    int32_t Pointer = 0, Marker = 0;
+    uint32_t Sample = 0;  // at the pointer
+    TLogSize Size = TLogSize::Size32;
+    double TimeBase = 0;
+    TColor PointerColor = 0, MarkerColor = 0, CurveColor = 0;
+    bool operator==(const TStatusInputs&) const = default;
+  };
   struct TReadoutsShown {
     TColor Background = 0;
     int FontSize = 0;
+    TStatusInputs Inputs;
     std::array<TReadoutShown, 7> Readouts;
   };
   std::optional<TReadoutsShown> FStatusShown;

@@ -192,10 +192,18 @@ void TLogic::DrawStatus() {
     std::string Text;
     TColor Color;
   };
+  const uint32_t sample = ReadSample(FPointerPos);
+  const TStatusInputs inputs{FPointerPos, FMarkerPos,  sample,     FLogSize,
+                             FTimeBase,   FColPointer, FColMarker, FColCurve};
+  const int font_size =
+      std::max<int>(1, static_cast<int>(Round(0.5 * FDrawn.Footer.BoxUpper[0].Height())));
+  const bool whole = !FStatusShown || FStatusShown->Background != FColDisplay ||
+                     FStatusShown->FontSize != font_size;
+  // Most steps change none of the numbers shown: nothing to format then.
+  if (!whole && FStatusShown->Inputs == inputs) return;
   // Right-aligned a little inside the box, so that no text touches its frame.
   constexpr int kMargin = 3;
   const double pointer = PointerTime(), marker = MarkerTime();
-  const uint32_t sample = ReadSample(FPointerPos);
   std::string hex;
   switch (FLogSize) {
     case TLogSize::Size8:
@@ -218,14 +226,11 @@ void TLogic::DrawStatus() {
       {FDrawn.Footer.BoxLower[2], TimeText(pointer - marker), FColCurve},
   };
   static_assert(std::size(readouts) == std::tuple_size_v<decltype(TReadoutsShown::Readouts)>);
-  const int font_size =
-      std::max<int>(1, static_cast<int>(Round(0.5 * FDrawn.Footer.BoxUpper[0].Height())));
-  // A scroll step mostly leaves the readouts as they are, and one that moves the pointer changes
-  // a few digits: each readout is drawn again only when it changes, and only from the left of the
-  // wider of its old and new text (right-aligned) on; the rest of its box keeps its background.
-  const bool whole = !FStatusShown || FStatusShown->Background != FColDisplay ||
-                     FStatusShown->FontSize != font_size;
-  if (whole) FStatusShown = TReadoutsShown{FColDisplay, font_size, {}};
+  // A step that moves the pointer changes a few digits: each readout is drawn again only when it
+  // changes, and only from the left of the wider of its old and new text (right-aligned) on; the
+  // rest of its box keeps its background.
+  if (whole) FStatusShown = TReadoutsShown{FColDisplay, font_size, {}, {}};
+  FStatusShown->Inputs = inputs;
   TCanvas& c = *Canvas();
   bool font_set = false;
   for (size_t i = 0; i < std::size(readouts); ++i) {

@@ -362,6 +362,35 @@ TEST_F(LogicMouse, AfterAStepTheFooterShowsWhatARepaintShows) {
   }
 }
 
+// Each number or colour the readouts show, changed on its own, shows in them as a repaint shows
+// it, however the change reaches them.
+TEST_F(LogicMouse, TheReadoutsShowEachChangeOfWhatTheyShow) {
+  struct Change {
+    const char* name;
+    void (*apply)(TLogic&);
+  };
+  const Change changes[] = {
+      {"time base", [](TLogic& l) { l.SetTimeBase(2.5e-4); }},
+      {"sample under the pointer",
+       [](TLogic& l) {
+         l.WriteSample(l.PointerPos(), 0xA5);
+         l.RefreshDisplay();
+       }},
+      {"sample size", [](TLogic& l) { l.SetLogSize(TLogSize::Size16); }},
+      {"pointer colour", [](TLogic& l) { l.SetColPointer(0x4080C0); }},
+      {"marker colour", [](TLogic& l) { l.SetColMarker(0xC08040); }},
+      {"curve colour", [](TLogic& l) { l.SetColCurve(0x40C080); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    delete form;
+    form = new TForm(nullptr);
+    Make();
+    change.apply(*logic);
+    ExpectAsRepainted(change.name);
+  }
+}
+
 TEST_F(LogicMouse, MarkerLinesOnlyWhereTheMarkerIs) {
   Make();
   logic->SetPointerEnable(false);
