@@ -75,6 +75,36 @@ struct PixelFormat {
     }
   }
 
+  // Count rows of Width pixels, Stride apart from From on, as the server's rows, RowBytes apart
+  // from To on. A put of a step's strip is hundreds of short rows: nothing but the copy per row.
+  void ConvertRows(const uint32_t* From, ptrdiff_t Stride, int Width, int Count, uint8_t* To,
+                   size_t RowBytes) const {
+    if (!Same) {
+      for (int y = 0; y < Count; ++y, From += Stride, To += RowBytes) Convert(From, Width, To);
+      return;
+    }
+    const size_t bytes = size_t(Width) * 4;
+    // A row of N to 2 N bytes as two copies of N that may overlap, which the compiler makes a
+    // few moves: a call per row cost as much as the copy.
+    const auto copy = [&]<size_t N>() {
+      for (int y = 0; y < Count; ++y, From += Stride, To += RowBytes) {
+        const auto* from = reinterpret_cast<const uint8_t*>(From);
+        std::memcpy(To, from, N);
+        std::memcpy(To + bytes - N, from + bytes - N, N);
+      }
+    };
+    if (bytes <= 8)
+      copy.template operator()<4>();
+    else if (bytes <= 16)
+      copy.template operator()<8>();
+    else if (bytes <= 32)
+      copy.template operator()<16>();
+    else if (bytes <= 64)
+      copy.template operator()<32>();
+    else
+      for (int y = 0; y < Count; ++y, From += Stride, To += RowBytes) std::memcpy(To, From, bytes);
+  }
+
   // The table of one channel: its 8 bits cut to the mask's width, or widened by repeating their
   // top bits, as Qt converts pixels for the other windows.
   bool SetChannel(int Index, uint32_t Mask) {
@@ -437,18 +467,19 @@ DirectWindow::~DirectWindow() {
 }
 
 void DirectWindow::State::PutInline(const uint32_t* Bits, ptrdiff_t Stride, const QRect& R) {
-  const size_t row_bytes = Format.RowBytes(R.width());
+  const int width = R.width(), height = R.height();
+  const size_t row_bytes = Format.RowBytes(width);
   // Whole rows per request, at least one, as far as its length allows (its header takes 24 bytes).
   const size_t most = std::min<size_t>(kInlineBytes, MaxRequestBytes - 64);
   const int band = std::max<int>(1, int(most / row_bytes));
-  for (int top = 0; top < R.height(); top += band) {
-    const int rows_now = std::min(band, R.height() - top);
-    Rows.resize(row_bytes * rows_now);
-    for (int y = 0; y < rows_now; ++y)
-      Format.Convert(Bits + (top + y) * Stride, R.width(), Rows.data() + y * row_bytes);
-    xcb_put_image(Connection, XCB_IMAGE_FORMAT_Z_PIXMAP, Window(), Gc, R.width(), rows_now,
-                  R.left(), R.top() + top, 0, Format.Depth, uint32_t(row_bytes * rows_now),
-                  Rows.data());
+  for (int top = 0; top < height; top += band) {
+    const int rows_now = std::min(band, height - top);
+    // Grown only: a step's strip and its edge column take turns, and each growth zero-filled
+    // what the copy then overwrote.
+    if (Rows.size() < row_bytes * rows_now) Rows.resize(row_bytes * rows_now);
+    Format.ConvertRows(Bits + top * Stride, Stride, width, rows_now, Rows.data(), row_bytes);
+    xcb_put_image(Connection, XCB_IMAGE_FORMAT_Z_PIXMAP, Window(), Gc, width, rows_now, R.left(),
+                  R.top() + top, 0, Format.Depth, uint32_t(row_bytes * rows_now), Rows.data());
   }
 }
 
@@ -461,8 +492,7 @@ void DirectWindow::State::PutShared(const uint32_t* Bits, ptrdiff_t Stride, cons
     return;
   }
   uint8_t* at = Shared.Take(bytes);
-  for (int y = 0; y < R.height(); ++y)
-    Format.Convert(Bits + y * Stride, R.width(), at + y * row_bytes);
+  Format.ConvertRows(Bits, Stride, R.width(), R.height(), at, row_bytes);
   xcb_shm_put_image(Connection, Window(), Gc, R.width(), R.height(), 0, 0, R.width(), R.height(),
                     R.left(), R.top(), Format.Depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, Shared.Id,
                     uint32_t(at - Shared.Pixels));
