@@ -60,6 +60,10 @@ class Stroke {
       raster::ThinLine(A, B, IncludeEnd, [this](int x, int y) { Add(x, y); });
       return;
     }
+    if (A.Y == B.Y) {
+      PatternRow(A.X, B.X, A.Y, IncludeEnd);
+      return;
+    }
     raster::ThinLine(A, B, IncludeEnd, [this](int x, int y) {
       if (Visible()) Add(x, y);
     });
@@ -78,6 +82,37 @@ class Stroke {
       }
     }
     FSpans.push_back({Y, X, X + 1});
+  }
+  // The pixels of a row from X0 towards X1 (X1 itself only with IncludeEnd), pixel for pixel
+  // as ThinLine and Visible give them, a whole run of the pattern at a time.
+  void PatternRow(int X0, int X1, int Y, bool IncludeEnd) {
+    const int step = X0 < X1 ? 1 : -1;
+    long long x = X0;
+    long long left = std::abs(0LL + X1 - X0) + (IncludeEnd ? 1 : 0);
+    const bool shown = Y >= FTop && Y < FBottom;
+    while (left > 0) {
+      const long long run = std::min<long long>(left, FPattern[FPhase] - FCount);
+      if (FPhase % 2 == 0 && shown) AddRun(static_cast<int>(x), static_cast<int>(run), step, Y);
+      x += step * run;
+      left -= run;
+      FCount += static_cast<int>(run);
+      if (FCount >= FPattern[FPhase]) {
+        FCount = 0;
+        FPhase = (FPhase + 1) % FPattern.size();
+      }
+    }
+  }
+  // Count pixels from X on, Step apart, as Add adds them one by one.
+  void AddRun(int X, int Count, int Step, int Y) {
+    Add(X, Y);
+    raster::Span& last = FSpans.back();
+    if (Step > 0 && last.x1 == X + 1) {
+      last.x1 = X + Count;
+    } else if (Step < 0 && last.x0 == X) {
+      last.x0 = X - Count + 1;
+    } else {
+      for (int i = 1; i < Count; ++i) Add(X + i * Step, Y);
+    }
   }
   // Advances the style pattern by one pixel; true when that pixel is drawn.
   bool Visible() {

@@ -421,12 +421,39 @@ INSTANTIATE_TEST_SUITE_P(
                       {{{5, 0}, clWhite}, {{5, 15}, clWhite}, {{5, 29}, clWhite}}}),
     [](const ::testing::TestParamInfo<HugeSweepCase>& info) { return info.param.name; });
 
-TEST_F(Shapes, DottedPenLeavesGaps) {
-  MakeWhite(bmp, 20, 3);
-  c->Pen()->SetStyle(psDot);
-  c->MoveTo(0, 1);
-  c->LineTo(20, 1);
-  EXPECT_EQ(Picture(bmp, clBlack, {0, 1, 20, 2}), "###...###...###...##\n");
+// A styled pen's pattern runs on from the line's first pixel, whichever way it goes and however
+// far the chain before it took the pattern; pixels that two parts of one chain cover in XOR are
+// drawn twice (here white on white: black where drawn once).
+TEST_F(Shapes, StyledPensLeaveGapsAlongRows) {
+  struct Case {
+    const char* name;
+    TPenStyle style;
+    TPenMode mode;
+    std::vector<TPoint> chain;
+    const char* row;  // row 1
+  };
+  const Case cases[] = {
+      {"dots to the right", psDot, pmCopy, {{0, 1}, {20, 1}}, "###...###...###...##"},
+      {"dots to the left", psDot, pmCopy, {{19, 1}, {-1, 1}}, "##...###...###...###"},
+      {"after a column", psDashDot, pmCopy, {{0, 3}, {0, 1}, {20, 1}}, "#######......###...."},
+      // Back to the left over the dash's off part and to the right again, from just left of
+      // where it began: the last part starts beside the first and covers it again.
+      {"doubling back in XOR",
+       psDash,
+       pmXor,
+       {{18, 1}, {0, 1}, {0, 4}, {0, 1}, {5, 1}},
+       "#....##############."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    MakeWhite(bmp, 20, 5);
+    c = bmp.Canvas();
+    c->Pen()->SetColor(k.mode == pmXor ? clWhite : clBlack);
+    c->Pen()->SetMode(k.mode);
+    c->Pen()->SetStyle(k.style);
+    c->Polyline(k.chain);
+    EXPECT_EQ(Picture(bmp, clBlack, {0, 1, 20, 2}), std::string(k.row) + "\n");
+  }
 }
 
 TEST_F(Shapes, ClipLimitsDrawingAndCanBeRemoved) {
