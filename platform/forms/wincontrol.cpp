@@ -607,6 +607,12 @@ long long PixelCount(const TRect& R) { return 1LL * R.Width() * R.Height(); }
 }  // namespace
 
 void TWinControl::Window::ChangedAreas::Add(const TRect& Area, size_t MostApart) {
+  // Most drawing falls inside what the same pass already changed (a step's strip, filled first).
+  // The rectangles never meet, so joining it to the one holding it would change nothing.
+  for (size_t i = 0; i < Count; ++i)
+    if (Area.Left >= Rects[i].Left && Area.Top >= Rects[i].Top && Area.Right <= Rects[i].Right &&
+        Area.Bottom <= Rects[i].Bottom)
+      return;
   TRect common;
   size_t joined = Count;
   for (size_t i = 0; i < Count && joined == Count; ++i)
