@@ -18,15 +18,35 @@ int SaturateToInt(int64_t v) {
   return static_cast<int>(v);
 }
 
+// Sine and cosine of A degrees in extended precision. A damped pointer turns to a new angle each
+// tick while its peak pointer often stays put, so the last two angles are kept: the extended
+// functions cost a few hundred nanoseconds, a good part of a pointer's whole update.
+struct TSineCosine {
+  double Angle;
+  long double Sin, Cos;
+};
+
+TSineCosine SineCosine(double A) {
+  thread_local TSineCosine kept[2] = {{0, 0, 1}, {0, 0, 1}};
+  thread_local int older = 0;
+  if (kept[0].Angle == A) return kept[0];
+  if (kept[1].Angle == A) return kept[1];
+  TSineCosine& e = kept[older];
+  older ^= 1;
+  e.Angle = A;
+  sincosl(A * kRadPerDeg, &e.Sin, &e.Cos);
+  return e;
+}
+
 }  // namespace
 
 double SinDeg(double A) { return static_cast<double>(std::sin(A * kRadPerDeg)); }
 
 TPointTurn::TPointTurn(TPoint C, double A) : FCentre(C), FNone(A == 0) {
   if (FNone) return;
-  const long double r = A * kRadPerDeg;
-  FSin = std::sin(r);
-  FCos = std::cos(r);
+  const TSineCosine t = SineCosine(A);
+  FSin = t.Sin;
+  FCos = t.Cos;
 }
 
 TPoint TPointTurn::operator()(TPoint P) const {

@@ -78,6 +78,21 @@ TEST(Geometry, VectorAngleRotationAndRadius) {
   EXPECT_FALSE(PointInRadius({2000000000, 0}, 5, {-2000000000, 0}));
 }
 
+// Turns are worked out from the last angles kept: a run of angles that come back, alternate and
+// differ by the least amount must each give the point its own angle turns it to.
+TEST(Geometry, PointTurnsFollowEveryAngleInARun) {
+  const double angles[] = {90, 180, 90, 90,   270, 180, 45,  45.000000000000007,
+                           45, -90, 0,  -0.0, 360, 90,  180, 270};
+  const TPoint centre{0, 0}, p{1000, 0};
+  for (double a : angles) {
+    const long double r = a * 0.01745329252L;
+    const TPoint want{int(std::lround(1000 * std::cos(double(r)))),
+                      int(std::lround(1000 * std::sin(double(r))))};
+    EXPECT_EQ(TPointTurn(centre, a)(p), want) << a;
+    EXPECT_EQ(RotatePoint(centre, p, a), want) << a;
+  }
+}
+
 TEST(Scale, DecadeStepsLogarithmsAndDecimals) {
   const struct {
     double x, step;
