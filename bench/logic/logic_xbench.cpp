@@ -164,7 +164,9 @@ void BM_FullRedrawThroughX(benchmark::State& state) {
   if (offscreen.Failed()) state.SkipWithError("the offscreen redraw's process ended");
   state.SetLabel(std::to_string(l.BufferCount()) + " x " + std::to_string(l.HighestChannel() + 1));
 }
-BENCHMARK(BM_FullRedrawThroughX)->Arg(0)->Arg(1)->Arg(2)->Iterations(1000)->UseRealTime();
+// 2000 passes: the 99th percentile rests on the 20 slowest of them. With 1000 it rested on 10, and
+// a few passes slowed by the machine moved it by a third from run to run.
+BENCHMARK(BM_FullRedrawThroughX)->Arg(0)->Arg(1)->Arg(2)->Iterations(2000)->UseRealTime();
 
 // Steps one way (forward, the picture moving left, or back, moving right), each timed
 // step followed by an untimed one the other way, for the display and its floor alike: the view
