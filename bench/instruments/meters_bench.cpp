@@ -24,7 +24,6 @@
 // damped pointer.
 
 #include <benchmark/benchmark.h>
-#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +46,7 @@
 #include "library/foundation/tickservice.h"
 #include "library/instruments/panel/panelmeters.h"
 #include "library/instruments/round/roundmeters.h"
+#include "one_processor.h"
 #include "platform/forms/forms.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/surface_access.h"
@@ -256,13 +256,6 @@ class TQwtDial {
  public:
   explicit TQwtDial(const char* Needle) {
     FOldPipe = std::signal(SIGPIPE, SIG_IGN);
-    FPinned = ::sched_getaffinity(0, sizeof FOldMask, &FOldMask) == 0;
-    if (FPinned) {
-      cpu_set_t one;
-      CPU_ZERO(&one);
-      CPU_SET(::sched_getcpu(), &one);
-      FPinned = ::sched_setaffinity(0, sizeof one, &one) == 0;
-    }
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_qwtdial";
     int in[2], out[2];
@@ -292,7 +285,6 @@ class TQwtDial {
     if (FAsk != nullptr) std::fclose(FAsk);  // the end of its input ends the dial's program
     if (FAnswer != nullptr) std::fclose(FAnswer);
     if (FChild > 0) ::waitpid(FChild, nullptr, 0);
-    if (FPinned) ::sched_setaffinity(0, sizeof FOldMask, &FOldMask);
     std::signal(SIGPIPE, FOldPipe);
   }
   // Seconds of one update over a batch, or 0 when the dial's program does not answer.
@@ -305,11 +297,10 @@ class TQwtDial {
   }
 
  private:
+  TOneProcessor FProcessor;  // first: the dial's program starts on it
   pid_t FChild = -1;
   FILE* FAsk = nullptr;
   FILE* FAnswer = nullptr;
-  cpu_set_t FOldMask{};
-  bool FPinned = false;
   void (*FOldPipe)(int) = SIG_DFL;
 };
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "logic_stage.h"
+#include "one_processor.h"
 #include "xbench_main.h"
 #include "xlibfloor.h"
 #include "xserver.h"
@@ -52,7 +53,8 @@ void Settle() {
 
 // The same redraw offscreen, as logic_bench.cpp measures it (the display's redraw and the event
 // pass that hands its pixels to Qt's offscreen window), in a process of its own on Qt's offscreen
-// platform (this program, started with kOffscreenWorker): one pass whenever asked.
+// platform (this program, started with kOffscreenWorker): one pass whenever asked. It runs on the
+// processor the display's redraw runs on.
 class OffscreenRedraw {
  public:
   explicit OffscreenRedraw(int Size) {
@@ -124,6 +126,7 @@ class OffscreenRedraw {
   }
 
  private:
+  TOneProcessor FProcessor;  // first: the worker starts on it
   pid_t FPid = -1;
   int FTo = -1, FFrom = -1;
   bool FFailed = false;
