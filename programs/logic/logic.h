@@ -321,6 +321,7 @@ class TLogic : public TDisplay {
     TLogSize Size = TLogSize::Size32;
     double TimeBase = 0;
     TColor PointerColor = 0, MarkerColor = 0, CurveColor = 0;
+    char Separator = '.';  // of the times' decimals
     bool operator==(const TStatusInputs&) const = default;
   };
   struct TReadoutsShown {

@@ -193,8 +193,8 @@ void TLogic::DrawStatus() {
     TColor Color;
   };
   const uint32_t sample = ReadSample(FPointerPos);
-  const TStatusInputs inputs{FPointerPos, FMarkerPos,  sample,     FLogSize,
-                             FTimeBase,   FColPointer, FColMarker, FColCurve};
+  const TStatusInputs inputs{FPointerPos, FMarkerPos, sample,    FLogSize,        FTimeBase,
+                             FColPointer, FColMarker, FColCurve, DecimalSeparator};
   const int font_size =
       std::max<int>(1, static_cast<int>(Round(0.5 * FDrawn.Footer.BoxUpper[0].Height())));
   const bool whole = !FStatusShown || FStatusShown->Background != FColDisplay ||

@@ -227,8 +227,8 @@ void TLogic::ShiftDiagram(bool Back) {
                                : Rect(d.Left, d.Top, d.Right - px, d.Bottom);
   const auto keep = [&](int& Drawn, bool InView, int32_t Pos, TColor Color) {
     if (Drawn < 0) return;
-    if (!whole && InView && Drawn - moved == MarkColumn(Pos)) {
-      const int at = MarkColumn(Pos);
+    const int at = MarkColumn(Pos);
+    if (!whole && InView && Drawn - moved == at) {
       // The pen's columns round the line's, with room to spare.
       const TRect line = Rect(at - 3, d.Top, at + 4, d.Bottom);
       bool stays = line.Left >= kept_area.Left && line.Right <= kept_area.Right;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logic_fixture.h"
+#include "platform/base/sysutils.h"
 
 namespace {
 
@@ -380,7 +381,13 @@ TEST_F(LogicMouse, TheReadoutsShowEachChangeOfWhatTheyShow) {
       {"pointer colour", [](TLogic& l) { l.SetColPointer(0x4080C0); }},
       {"marker colour", [](TLogic& l) { l.SetColMarker(0xC08040); }},
       {"curve colour", [](TLogic& l) { l.SetColCurve(0x40C080); }},
+      {"decimal separator",
+       [](TLogic& l) {
+         DecimalSeparator = ',';
+         l.RefreshDisplay();
+       }},
   };
+  const char separator = DecimalSeparator;
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
     delete form;
@@ -388,6 +395,7 @@ TEST_F(LogicMouse, TheReadoutsShowEachChangeOfWhatTheyShow) {
     Make();
     change.apply(*logic);
     ExpectAsRepainted(change.name);
+    DecimalSeparator = separator;
   }
 }
 
