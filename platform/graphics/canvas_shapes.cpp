@@ -38,11 +38,15 @@ std::span<const int> StylePattern(TPenStyle Style) {
 // Collects the pixels of one pen stroke (a chain of segments) as spans, appended to `out`.
 class Stroke {
  public:
-  Stroke(const TPen& Pen, int ClipTop, int ClipBottom, Spans& Out)
+  // Pixels outside the clip's rows, and (when given) its columns, make no spans.
+  Stroke(const TPen& Pen, int ClipTop, int ClipBottom, Spans& Out, int ClipLeft = INT_MIN,
+         int ClipRight = INT_MAX)
       : FWidth(Pen.Width()),
         FPattern(FWidth > 1 ? std::span<const int>{} : StylePattern(Pen.Style())),
         FTop(ClipTop),
         FBottom(ClipBottom),
+        FLeft(ClipLeft),
+        FRight(ClipRight),
         FSpans(Out) {}
 
   // The segment from a to b; b itself only for wide pens (its round cap) or when include_end.
@@ -84,22 +88,48 @@ class Stroke {
     FSpans.push_back({Y, X, X + 1});
   }
   // The pixels of a row from X0 towards X1 (X1 itself only with IncludeEnd), pixel for pixel
-  // as ThinLine and Visible give them, a whole run of the pattern at a time.
+  // as ThinLine and Visible give them, a whole run of the pattern at a time. Those outside the
+  // clip's columns only move the pattern on: the piece of a dotted line that a narrow strip drawn
+  // anew shows costs its own pixels only.
   void PatternRow(int X0, int X1, int Y, bool IncludeEnd) {
     const int step = X0 < X1 ? 1 : -1;
     long long x = X0;
-    long long left = std::abs(0LL + X1 - X0) + (IncludeEnd ? 1 : 0);
-    const bool shown = Y >= FTop && Y < FBottom;
+    const long long count = std::abs(0LL + X1 - X0) + (IncludeEnd ? 1 : 0);
+    if (Y < FTop || Y >= FBottom) {
+      Skip(count);
+      return;
+    }
+    // The pixels before the first column inside the clip, and those inside.
+    const long long before = std::clamp(step > 0 ? FLeft - x : x - (FRight - 1LL), 0LL, count);
+    x += step * before;
+    long long left = std::clamp(step > 0 ? FRight - x : x - FLeft + 1, 0LL, count - before);
+    Skip(before);
+    const long long after = count - before - left;
     while (left > 0) {
       const long long run = std::min<long long>(left, FPattern[FPhase] - FCount);
-      if (FPhase % 2 == 0 && shown) AddRun(static_cast<int>(x), static_cast<int>(run), step, Y);
+      if (FPhase % 2 == 0) AddRun(static_cast<int>(x), static_cast<int>(run), step, Y);
       x += step * run;
       left -= run;
-      FCount += static_cast<int>(run);
-      if (FCount >= FPattern[FPhase]) {
-        FCount = 0;
-        FPhase = (FPhase + 1) % FPattern.size();
-      }
+      Advance(run);
+    }
+    Skip(after);
+  }
+  // Moves the pattern on by Run pixels, at most to the end of its present dash or gap.
+  void Advance(long long Run) {
+    FCount += static_cast<int>(Run);
+    if (FCount >= FPattern[FPhase]) {
+      FCount = 0;
+      FPhase = (FPhase + 1) % FPattern.size();
+    }
+  }
+  // Moves the pattern on by Count pixels; whole rounds of it change nothing.
+  void Skip(long long Count) {
+    long long round = 0;
+    for (const int n : FPattern) round += n;
+    for (Count %= round; Count > 0;) {
+      const long long run = std::min<long long>(Count, FPattern[FPhase] - FCount);
+      Count -= run;
+      Advance(run);
     }
   }
   // Count pixels from X on, Step apart, as Add adds them one by one.
@@ -128,6 +158,7 @@ class Stroke {
   size_t FPhase = 0;
   int FCount = 0;
   int FTop, FBottom;
+  int FLeft, FRight;
   Spans& FSpans;
 };
 
@@ -712,7 +743,7 @@ void TCanvas::LineTo(int X, int Y) {
   CanvasPainter painter(*this);
   if (painter.Empty()) return;
   raster::ScratchSpans spans;
-  Stroke stroke(*FPen, painter.Top(), painter.Bottom(), *spans);
+  Stroke stroke(*FPen, painter.Top(), painter.Bottom(), *spans, painter.Left(), painter.Right());
   stroke.Segment(from, {X, Y}, false);
   painter.Spans(*spans, ToPixel(FPen->Color()), PenModeOp(FPen->Mode()));
 }
@@ -722,7 +753,7 @@ void TCanvas::Polyline(std::span<const TPoint> Points) {
   CanvasPainter painter(*this);
   if (painter.Empty()) return;
   raster::ScratchSpans spans;
-  Stroke stroke(*FPen, painter.Top(), painter.Bottom(), *spans);
+  Stroke stroke(*FPen, painter.Top(), painter.Bottom(), *spans, painter.Left(), painter.Right());
   for (size_t i = 0; i + 1 < Points.size(); ++i) stroke.Segment(Points[i], Points[i + 1], false);
   if (FPen->Width() > 1 && !PenModeIdempotent(FPen->Mode())) raster::Normalize(*spans);
   painter.Spans(*spans, ToPixel(FPen->Color()), PenModeOp(FPen->Mode()));

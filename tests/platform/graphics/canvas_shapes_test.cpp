@@ -456,6 +456,41 @@ TEST_F(Shapes, StyledPensLeaveGapsAlongRows) {
   }
 }
 
+// A clip that cuts a styled line's rows short leaves the pattern where it was: inside the clip
+// the pixels are those of the whole line, whichever way the rows run, where they start and end
+// outside or inside the clip, and for the parts of a chain after the cut ones.
+TEST_F(Shapes, ClippedStyledRowsKeepThePatternsPlace) {
+  const std::vector<std::vector<TPoint>> chains = {
+      {{37, 2}, {-3, 2}},                           // to the left, through the clip
+      {{-5, 3}, {38, 3}},                           // to the right, through it
+      {{14, 1}, {2, 1}, {2, 5}, {30, 5}},           // from inside, on after a column
+      {{35, 4}, {21, 4}, {21, 1}, {0, 1}, {0, 6}},  // from beyond, back through it
+  };
+  const TRect clips[] = {{10, 0, 17, 8}, {11, 0, 12, 8}, {0, 0, 3, 8}, {28, 0, 40, 8}};
+  for (const TPenStyle style : {psDot, psDash, psDashDot, psDashDotDot}) {
+    for (const auto& chain : chains) {
+      for (const TRect& clip : clips) {
+        SCOPED_TRACE(testing::Message() << "style " << int(style) << " chain from " << chain[0].X
+                                        << " clip " << clip.Left << ".." << clip.Right);
+        const auto draw = [&](TBitmap& B, bool Clipped) {
+          MakeWhite(B, 40, 8);
+          TCanvas& k = *B.Canvas();
+          k.Pen()->SetColor(clBlack);
+          k.Pen()->SetStyle(style);
+          if (Clipped) k.IntersectClipRect(clip);
+          k.Polyline(chain);
+          k.MoveTo(chain.back().X, 7);
+          k.LineTo(chain[0].X, 7);  // a single line, as LineTo draws it
+          k.RemoveClip();
+          return Picture(B, clBlack, clip);
+        };
+        TBitmap whole, cut;
+        EXPECT_EQ(draw(cut, true), draw(whole, false));
+      }
+    }
+  }
+}
+
 TEST_F(Shapes, ClipLimitsDrawingAndCanBeRemoved) {
   MakeWhite(bmp, 8, 6);
   c->IntersectClipRect({2, 1, 5, 3});
