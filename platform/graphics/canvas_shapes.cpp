@@ -147,10 +147,7 @@ class Stroke {
   // Advances the style pattern by one pixel; true when that pixel is drawn.
   bool Visible() {
     const bool on = (FPhase % 2) == 0;
-    if (++FCount >= FPattern[FPhase]) {
-      FCount = 0;
-      FPhase = (FPhase + 1) % FPattern.size();
-    }
+    Advance(1);
     return on;
   }
   int FWidth;
