@@ -62,6 +62,7 @@ TInfoBox::TInfoBox(TComponent* AOwner, const TInfoBoxText& Text,
   OKButton = loader.Add<TBitBtn>("OKButton");
   OKButton->SetBounds(ok_left, 176, 80, 30);
   OKButton->SetKind(bkOK);
+  OKButton->SetCancel(true);  // Escape closes the box too: it only informs
   OKButton->OnClick = [this](TObject* s) { OKButtonClick(s); };
   InfoButton = loader.Add<TBitBtn>(Text.InfoButtonName);
   InfoButton->SetBounds(ok_left + 98, 176, 80, 30);

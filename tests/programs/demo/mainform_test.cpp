@@ -208,6 +208,17 @@ TEST_F(MainFormTest, AboutButtonShowsTheBoxWhoseInfoButtonShowsTheHelpText) {
   Pump();
   EXPECT_FALSE(AboutBox->HilfeText->Visible());
   EXPECT_FALSE(AboutBox->Visible());
+  // Escape closes it as OK does.
+  AboutBox->Show();
+  Pump();
+  Click(AboutBox->InfoBtn, 5, 5);
+  TForm* own = form;
+  form = AboutBox;
+  KeyPress(VK_ESCAPE, "\x1b");
+  form = own;
+  Pump();
+  EXPECT_FALSE(AboutBox->HilfeText->Visible());
+  EXPECT_FALSE(AboutBox->Visible());
 }
 
 }  // namespace
